@@ -1,0 +1,101 @@
+#include "main_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+
+#include "command_button.h"
+#include "error_report.h"
+#include "input_dialog.h"
+
+namespace {
+
+// Places are kept in twips, 1/1440 inch: 15 make one logical pixel, which Qt scales
+// to the screen.
+QRect FromTwips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+const char kInstructions[] =
+    "'Intast Tidspunkt i decimaltalform: 2 t. 4 m. 41 s. som 2,0441 Indtast Decimaltal "
+    "direkte. Hvorvidt du skal bruge komma eller punktum som decimaltalseparator finder du "
+    "i Kontrolpanel/International/Instillinger. '";
+
+QPushButton* MakeButton(const char* name, const char* caption, QRect place, QWidget* parent) {
+    auto* button = new CommandButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+QListWidget* MakeList(const char* name, QRect place, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(place);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("KALVORIN 2"));
+    resize(FromTwips(0, 0, 7680, 5235).size());
+
+    Label1 = new QLabel(QString::fromLatin1(kInstructions), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(FromTwips(1200, 120, 5775, 855));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Created in tab order, which is also the order Tab visits them.
+    Command1 = MakeButton("Command1", "Tidspunkt", FromTwips(1320, 1080, 1215, 375), this);
+    List1 = MakeList("List1", FromTwips(1320, 1800, 2415, 1035), this);
+    List2 = MakeList("List2", FromTwips(4320, 1800, 2535, 1035), this);
+    Command2 = MakeButton("Command2", "Decimaltal", FromTwips(5400, 1080, 1455, 375), this);
+    Command3 = MakeButton("Command3", "SLUT", FromTwips(3720, 4200, 735, 495), this);
+    Command4 = MakeButton("Command4", "RYD", FromTwips(1320, 3240, 975, 495), this);
+    Command5 = MakeButton("Command5", "RYD", FromTwips(5880, 3240, 975, 495), this);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+}
+
+char Form1::DecimalSeparator() const {
+    // Asked at every use, so a change of the regional settings applies at once. A
+    // separator other than a comma is read and written as a point.
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+std::optional<std::string> Form1::InputBox(const std::string& prompt, const std::string& title) {
+    const std::optional<QString> text =
+        ::InputBox(this, QString::fromStdString(prompt), QString::fromStdString(title));
+    if (!text) return std::nullopt;
+    return text->toStdString();
+}
+
+void Form1::AddItem(kalvorin::ResultList list, const std::string& line) {
+    (list == kalvorin::ResultList::List1 ? List1 : List2)->addItem(QString::fromStdString(line));
+}
+
+void Form1::Command1_Click() {
+    RunHandler(this, DecimalSeparator(), [this] { kalvorin::ClockToDecimal(*this, clockFields_); });
+}
+
+void Form1::Command2_Click() {
+    // Decimal hours to clock time comes next.
+}
+
+void Form1::Command3_Click() {
+    // The last window closing ends the program; nothing is asked or kept.
+    close();
+}
+
+void Form1::Command4_Click() { List1->clear(); }
+
+void Form1::Command5_Click() { List2->clear(); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "clock_to_decimal.h"
+#include "conversion_window.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The program's one window: the instruction text, a conversion button with its result
+// list and clear button for each direction, and the quit button, all in fixed places.
+class Form1 : public QWidget, public kalvorin::ConversionWindow {
+    Q_OBJECT
+
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    char DecimalSeparator() const override;
+    std::optional<std::string> InputBox(const std::string& prompt,
+                                        const std::string& title) override;
+    void AddItem(kalvorin::ResultList list, const std::string& line) override;
+
+  private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    QLabel* Label1;
+    QPushButton* Command1;  // "Tidspunkt"
+    QListWidget* List1;
+    QListWidget* List2;
+    QPushButton* Command2;  // "Decimaltal"
+    QPushButton* Command3;  // "SLUT"
+    QPushButton* Command4;  // "RYD" under List1
+    QPushButton* Command5;  // "RYD" under List2
+
+    kalvorin::ClockFields clockFields_;
+};

@@ -1,0 +1,341 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "main_window.h"
+#include "modal_script.h"
+
+// The real window, pressed and answered through the keyboard and the mouse. The suite
+// runs once under a comma and once under a point setting; expectations are written with
+// a comma and turned into the separator of the run.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void placesEveryControl_data();
+    void placesEveryControl();
+    void keepsPlacesWhenResized();
+    void showsTheInstructions();
+    void visitsControlsInTabOrder();
+    void hasNoDefaultButtonAndNoAccessKeys();
+    void listsKeepOrderAndOneSelection();
+
+    void convertsClockTimes_data();
+    void convertsClockTimes();
+    void titlesEachClockDialogWithTheEntryBefore();
+    void pressesTheFocusedButtonFromTheKeyboard_data();
+    void pressesTheFocusedButtonFromTheKeyboard();
+    void reportsAnErrorAndGoesOn_data();
+    void reportsAnErrorAndGoesOn();
+    void cancelIsQuiet_data();
+    void cancelIsQuiet();
+
+    void clearsOnlyItsOwnList();
+    void quitsWithoutAQuestion();
+
+  private:
+    QString Local(QString text) const { return text.replace(QLatin1Char(','), separator_); }
+    template <typename T>
+    T* Control(const char* name) const {
+        return window_->findChild<T*>(QString::fromLatin1(name));
+    }
+    QStringList Lines(const char* list) const;
+    // Presses a button with the mouse and lets the script answer what it opens.
+    void Press(const char* button, ModalScript& script);
+    void Convert(const char* button, const QString& entry);
+
+    QChar separator_;
+    std::unique_ptr<Form1> window_;
+};
+
+void MainWindowTest::initTestCase() {
+    const QString expected = qEnvironmentVariable("KALVORIN_TEST_SEPARATOR");
+    QVERIFY2(expected.size() == 1, "KALVORIN_TEST_SEPARATOR names the run's separator");
+    separator_ = expected.front();
+    // The window must take its separator from the regional settings.
+    QCOMPARE(QChar::fromLatin1(Form1().DecimalSeparator()), separator_);
+}
+
+void MainWindowTest::init() {
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::cleanup() { window_.reset(); }
+
+QStringList MainWindowTest::Lines(const char* list) const {
+    QStringList lines;
+    auto* widget = Control<QListWidget>(list);
+    for (int i = 0; i < widget->count(); ++i) lines << widget->item(i)->text();
+    return lines;
+}
+
+void MainWindowTest::Press(const char* button, ModalScript& script) {
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+    QVERIFY2(script.Done(), qPrintable(script.failures.join(QStringLiteral("; "))));
+}
+
+void MainWindowTest::Convert(const char* button, const QString& entry) {
+    ModalScript script;
+    script.Type(Local(entry));
+    Press(button, script);
+}
+
+void MainWindowTest::placesEveryControl_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");  // logical pixels: twips / 15
+    QTest::newRow("Label1") << "Label1" << QString() << QRect(80, 8, 385, 57);
+    QTest::newRow("Command1") << "Command1"
+                              << "Tidspunkt" << QRect(88, 72, 81, 25);
+    QTest::newRow("Command2") << "Command2"
+                              << "Decimaltal" << QRect(360, 72, 97, 25);
+    QTest::newRow("List1") << "List1" << QString() << QRect(88, 120, 161, 69);
+    QTest::newRow("List2") << "List2" << QString() << QRect(288, 120, 169, 69);
+    QTest::newRow("Command4") << "Command4"
+                              << "RYD" << QRect(88, 216, 65, 33);
+    QTest::newRow("Command5") << "Command5"
+                              << "RYD" << QRect(392, 216, 65, 33);
+    QTest::newRow("Command3") << "Command3"
+                              << "SLUT" << QRect(248, 280, 49, 33);
+}
+
+void MainWindowTest::placesEveryControl() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("KALVORIN 2"));
+    QCOMPARE(window_->size(), QSize(512, 349));
+    auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+}
+
+void MainWindowTest::keepsPlacesWhenResized() {
+    QMap<QString, QRect> before;
+    for (auto* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        before[control->objectName()] = control->geometry();
+    }
+    QCOMPARE(before.size(), 8);
+    for (QSize size : {QSize(900, 700), QSize(200, 150)}) {
+        window_->resize(size);
+        QTRY_COMPARE(window_->size(), size);
+        for (auto* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QCOMPARE(control->geometry(), before[control->objectName()]);
+        }
+    }
+}
+
+void MainWindowTest::showsTheInstructions() {
+    auto* label = Control<QLabel>("Label1");
+    const QString text = label->text();
+    QCOMPARE(text.size(), 212);
+    QVERIFY(
+        text.startsWith(QStringLiteral("'Intast Tidspunkt i decimaltalform: 2 t. 4 m. 41 s. "
+                                       "som 2,0441 Indtast Decimaltal direkte.")));
+    QVERIFY(text.endsWith(QStringLiteral("Kontrolpanel/International/Instillinger. '")));
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // Wrapped, the whole text fits the label's box.
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QString::number(label->heightForWidth(label->width()))));
+}
+
+void MainWindowTest::visitsControlsInTabOrder() {
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"List1", "List2", "Command2", "Command3", "Command4", "Command5",
+                                   "Command1"}));
+}
+
+void MainWindowTest::hasNoDefaultButtonAndNoAccessKeys() {
+    for (auto* button : window_->findChildren<QPushButton*>()) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->text().contains(QLatin1Char('&')));
+    }
+    // Enter in a list presses nothing.
+    ModalScript script;
+    QTest::keyClick(Control<QWidget>("List1"), Qt::Key_Return);
+    QVERIFY(script.shown.isEmpty());
+}
+
+void MainWindowTest::listsKeepOrderAndOneSelection() {
+    Convert("Command1", QStringLiteral("2,75"));
+    Convert("Command1", QStringLiteral("1,3"));
+    auto* list = Control<QListWidget>("List1");
+    QVERIFY(!list->isSortingEnabled());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(Lines("List1"), QStringList({Local(" Tid 2,75 er 3,25"), Local(" Tid 1,3 er 1,5")}));
+}
+
+void MainWindowTest::convertsClockTimes_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("instructions' example") << "2,0441"
+                                           << " Tid 2,0441 er 2,078056";
+    QTest::newRow("half past one") << "1,3"
+                                   << " Tid 1,3 er 1,5";
+    QTest::newRow("ten to eleven") << "10,45"
+                                   << " Tid 10,45 er 10,75";
+    QTest::newRow("negative") << "-2,0441"
+                              << " Tid -2,0441 er -2,078056";
+    QTest::newRow("zero") << "0"
+                          << " Tid 0 er 0";
+    QTest::newRow("blanks around") << "  12,303 "
+                                   << " Tid 12,303 er 12,50833";
+}
+
+void MainWindowTest::convertsClockTimes() {
+    QFETCH(QString, entry);
+    QFETCH(QString, line);
+    Convert("Command1", entry);
+    QCOMPARE(Lines("List1"), QStringList{Local(line)});
+    QVERIFY(Lines("List2").isEmpty());
+}
+
+void MainWindowTest::titlesEachClockDialogWithTheEntryBefore() {
+    ModalScript script;
+    script.Type(Local(QStringLiteral("2,0441")));
+    Press("Command1", script);
+    script.Type(Local(QStringLiteral("1,3")));
+    Press("Command1", script);
+    script.Escape();
+    Press("Command1", script);
+    QCOMPARE(script.shown.size(), 3);
+    QCOMPARE(script.shown[0].title, QStringLiteral("0"));
+    QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+    QCOMPARE(script.shown[2].title, Local(QStringLiteral("1,3")));
+    for (const auto& shown : script.shown) QCOMPARE(shown.text, QStringLiteral("Decimaltal: "));
+}
+
+void MainWindowTest::pressesTheFocusedButtonFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::pressesTheFocusedButtonFromTheKeyboard() {
+    QFETCH(int, key);
+    ModalScript script;
+    script.Type(Local(QStringLiteral("2,75")));
+    auto* button = Control<QPushButton>("Command1");
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key(key));
+    QVERIFY2(script.Done(), qPrintable(script.failures.join(QStringLiteral("; "))));
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 2,75 er 3,25"))});
+}
+
+void MainWindowTest::reportsAnErrorAndGoesOn_data() {
+    QTest::addColumn<QString>("entry");  // typed as it stands, whatever the separator
+    QTest::addColumn<QString>("message");
+    const bool comma = separator_ == QLatin1Char(',');
+    const QString notANumber = comma ? QStringLiteral("bruger komma som decimaltegn")
+                                     : QStringLiteral("bruger punktum som decimaltegn");
+    QTest::newRow("letters") << "abc" << notANumber;
+    QTest::newRow("OK on an empty field") << "" << notANumber;
+    QTest::newRow("the other separator") << (comma ? "2.0441" : "2,0441") << notANumber;
+    QTest::newRow("beyond the float range") << "1e39"
+                                            << "uden for det område";
+}
+
+void MainWindowTest::reportsAnErrorAndGoesOn() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    Convert("Command1", QStringLiteral("1,3"));
+
+    ModalScript script;
+    script.Type(entry);
+    script.Acknowledge();
+    Press("Command1", script);
+    QCOMPARE(script.shown.size(), 2);
+    QCOMPARE(script.shown[1].title, QStringLiteral("KALVORIN 2"));
+    QVERIFY2(script.shown[1].text.contains(message), qPrintable(script.shown[1].text));
+
+    // Nothing appended, the entry field unchanged, and the window still at work.
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
+    script.Type(Local(QStringLiteral("2,75")));
+    Press("Command1", script);
+    QCOMPARE(script.shown.last().title, Local(QStringLiteral("1,3")));
+    QCOMPARE(Lines("List1").size(), 2);
+}
+
+void MainWindowTest::cancelIsQuiet_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Cancel button") << "Annuller";
+    QTest::newRow("close box") << "close box";
+}
+
+void MainWindowTest::cancelIsQuiet() {
+    QFETCH(QString, how);
+    Convert("Command1", QStringLiteral("2,0441"));
+
+    ModalScript script;  // a report would show up here as a second dialog
+    if (how == QLatin1String("Escape")) {
+        script.Escape();
+    } else if (how == QLatin1String("close box")) {
+        script.CloseBox();
+    } else {
+        script.Click(how);
+    }
+    Press("Command1", script);
+    QCOMPARE(script.shown.size(), 1);
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 2,0441 er 2,078056"))});
+
+    // The entry field is unchanged: the next dialog shows the same title.
+    script.Escape();
+    Press("Command1", script);
+    QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+}
+
+void MainWindowTest::clearsOnlyItsOwnList() {
+    // On empty lists a clear does nothing at all.
+    QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("Command5"), Qt::LeftButton);
+
+    Convert("Command1", QStringLiteral("1,3"));
+    Control<QListWidget>("List2")->addItem(QStringLiteral("right-hand line"));
+    QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
+    QVERIFY(Lines("List1").isEmpty());
+    QCOMPARE(Lines("List2"), QStringList{QStringLiteral("right-hand line")});
+
+    Convert("Command1", QStringLiteral("1,3"));
+    QTest::mouseClick(Control<QPushButton>("Command5"), Qt::LeftButton);
+    QVERIFY(Lines("List2").isEmpty());
+    QCOMPARE(Lines("List1").size(), 1);
+}
+
+void MainWindowTest::quitsWithoutAQuestion() {
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    Convert("Command1", QStringLiteral("1,3"));
+    ModalScript script;  // any question would show up here
+    QTest::mouseClick(Control<QPushButton>("Command3"), Qt::LeftButton);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(script.shown.isEmpty());
+
+    // The close box, likewise.
+    window_->show();
+    QVERIFY(window_->close());
+    QVERIFY(!window_->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

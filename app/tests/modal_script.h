@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// Answers the modal dialogs that a button press opens, in order, as a user would, and
+// records what each one showed. A dialog nobody expected is recorded and rejected, so a
+// failing test cannot hang.
+class ModalScript {
+  public:
+    struct Shown {
+        QString title;
+        QString text;  // the prompt of an input dialog, the message of a message box
+    };
+
+    ModalScript() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    // Types the text into the next input dialog and presses Enter.
+    void Type(const QString& text) {
+        steps_.push_back([text](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            if (!edit) return false;
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return true;
+        });
+    }
+
+    // Presses Escape in the next input dialog.
+    void Escape() {
+        steps_.push_back([](QWidget* modal) {
+            if (!qobject_cast<QInputDialog*>(modal)) return false;
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return true;
+        });
+    }
+
+    // Clicks the button with this caption in the next input dialog.
+    void Click(const QString& caption) {
+        steps_.push_back([caption](QWidget* modal) {
+            if (!qobject_cast<QInputDialog*>(modal)) return false;
+            for (auto* button : modal->findChildren<QPushButton*>()) {
+                if (button->text() == caption) {
+                    button->click();
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+    // Closes the next input dialog as its close box does.
+    void CloseBox() {
+        steps_.push_back([](QWidget* modal) {
+            if (!qobject_cast<QInputDialog*>(modal)) return false;
+            modal->close();
+            return true;
+        });
+    }
+
+    // Presses OK in the next message box.
+    void Acknowledge() {
+        steps_.push_back([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->button(QMessageBox::Ok)) return false;
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+    }
+
+    bool Done() const { return steps_.empty() && failures.isEmpty(); }
+
+    QList<Shown> shown;
+    QStringList failures;
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
+        modal->setProperty("answered", true);
+
+        Shown seen{modal->windowTitle(), {}};
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.text = box->text();
+        } else if (auto* label = modal->findChild<QLabel*>()) {
+            seen.text = label->text();
+        }
+        shown.append(seen);
+
+        if (steps_.empty() || !steps_.front()(modal)) {
+            failures << QStringLiteral("unexpected %1 \"%2\"")
+                            .arg(QString::fromLatin1(modal->metaObject()->className()), seen.title);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        }
+        if (!steps_.empty()) steps_.pop_front();
+    }
+
+    QTimer timer_;
+    std::deque<std::function<bool(QWidget*)>> steps_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "conversion_window.h"
+
+namespace kalvorin {
+
+// The window's record of its last clock-time conversion, all zero before the first.
+// ClockEntry is read again: it titles the next input dialog.
+struct ClockFields {
+    float ClockHours = 0.0f;      // whole hours of the entry
+    float ClockEntry = 0.0f;      // the entered clock time, H.MMSS
+    float MinutePart = 0.0f;      // minutes, with the seconds as a fraction
+    float ClockMinutes = 0.0f;    // whole minutes
+    float ClockSeconds = 0.0f;    // seconds, with any fraction
+    float MinutesAsHours = 0.0f;  // the minutes in hours
+    float SecondsAsHours = 0.0f;  // the seconds in hours
+    float DecimalHours = 0.0f;    // the result
+};
+
+// Asks for a clock time written H.MMSS (2 h 4 m 41 s as 2,0441), converts it to decimal
+// hours and appends " Tid <entry> er <hours>" to List1. A cancelled dialog changes nothing.
+void ClockToDecimal(ConversionWindow& window, ClockFields& fields);
+
+}  // namespace kalvorin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kalvorin {
+
+// The two list boxes a conversion can write its result into.
+enum class ResultList {
+    List1,  // clock times converted to decimal hours
+    List2,  // decimal hours converted to clock times
+};
+
+// What a conversion needs of the window it runs in. The real window implements it
+// with the toolkit; the tests implement it with a fake.
+class ConversionWindow {
+  public:
+    virtual ~ConversionWindow() = default;
+
+    // The decimal separator of the user's regional settings.
+    virtual char DecimalSeparator() const = 0;
+
+    // Shows the modal input dialog and returns the text typed, or nothing when the
+    // user cancels it.
+    virtual std::optional<std::string> InputBox(const std::string& prompt,
+                                                const std::string& title) = 0;
+
+    // Appends one line at the end of a list box.
+    virtual void AddItem(ResultList list, const std::string& line) = 0;
+};
+
+}  // namespace kalvorin

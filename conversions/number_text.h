@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kalvorin {
+
+// Writes a float rounded to at most seven significant digits, with the given decimal
+// separator and no trailing zeros: 2,0780556 gives "2,078056". From 1E+07 up and below
+// 0,0001 it writes an exponent, as in "1,234568E+07" and "1E-05".
+std::string FormatSingle(float value, char decimalSeparator);
+
+// Writes the plain decimal digits of a whole number, with a minus sign when negative.
+std::string FormatInt16(std::int16_t value);
+
+}  // namespace kalvorin

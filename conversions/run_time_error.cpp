@@ -1,0 +1,25 @@
+#include "run_time_error.h"
+
+namespace kalvorin {
+
+namespace {
+
+const char* Describe(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::TypeMismatch:
+            return "type mismatch";
+        case ErrorKind::Overflow:
+            return "overflow";
+        case ErrorKind::DivisionByZero:
+            return "division by zero";
+        case ErrorKind::InvalidOperation:
+            return "invalid operation";
+    }
+    return "run-time error";
+}
+
+}  // namespace
+
+RunTimeError::RunTimeError(ErrorKind kind) : std::runtime_error(Describe(kind)), kind_(kind) {}
+
+}  // namespace kalvorin

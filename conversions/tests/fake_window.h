@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "conversion_window.h"
+
+namespace kalvorin::testing {
+
+// A window without a screen: answers dialogs from a queue and records what the
+// conversions show and append.
+class FakeWindow : public ConversionWindow {
+  public:
+    explicit FakeWindow(char separator = ',') : separator_(separator) {}
+
+    // The answer to the next dialog; nothing stands for Cancel.
+    void Answer(std::optional<std::string> text) { answers_.push_back(std::move(text)); }
+
+    void Forget() {
+        prompts.clear();
+        titles.clear();
+        list1.clear();
+        list2.clear();
+    }
+
+    char DecimalSeparator() const override { return separator_; }
+
+    std::optional<std::string> InputBox(const std::string& prompt,
+                                        const std::string& title) override {
+        if (answers_.empty()) throw std::logic_error("a dialog nobody answers");
+        prompts.push_back(prompt);
+        titles.push_back(title);
+        std::optional<std::string> answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer;
+    }
+
+    void AddItem(ResultList list, const std::string& line) override {
+        (list == ResultList::List1 ? list1 : list2).push_back(line);
+    }
+
+    std::vector<std::string> prompts;
+    std::vector<std::string> titles;
+    std::vector<std::string> list1;
+    std::vector<std::string> list2;
+
+  private:
+    char separator_;
+    std::deque<std::optional<std::string>> answers_;
+};
+
+// The texts below are written with a comma, as a Danish user sees them.
+inline std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text) {
+        if (c == ',') c = separator;
+    }
+    return text;
+}
+
+}  // namespace kalvorin::testing

@@ -1,0 +1,77 @@
+#include "whole_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "run_time_error.h"
+
+namespace kalvorin {
+namespace {
+
+template <typename Call>
+void ExpectOverflow(Call call) {
+    try {
+        call();
+        ADD_FAILURE() << "no overflow";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Overflow);
+    }
+}
+
+TEST(FloorSingle, GoesDownNotTowardZero) {
+    EXPECT_EQ(FloorSingle(2.0441f), 2.0f);
+    EXPECT_EQ(FloorSingle(-2.0441f), -3.0f);
+    EXPECT_EQ(FloorSingle(-2.0f), -2.0f);
+    EXPECT_EQ(FloorSingle(29.9999962f), 29.0f);
+}
+
+TEST(FloorToInt16, ConvertsTheWholeRange) {
+    const std::pair<float, std::int16_t> cases[] = {
+        {2.0441f, 2},
+        {-2.0441f, -3},
+        {0.0f, 0},
+        {32767.5f, 32767},
+        {32767.998046875f, 32767},
+        {-32768.0f, -32768},
+    };
+    for (auto [value, whole] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(FloorToInt16(value), whole);
+    }
+}
+
+TEST(FloorToInt16, OverflowsOutsideTheRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float value : {32768.0f, -32768.5f, -32769.0f, 1e30f, inf, -inf, nan}) {
+        SCOPED_TRACE(value);
+        ExpectOverflow([value] { FloorToInt16(value); });
+    }
+}
+
+TEST(RoundToInt16, TiesGoToTheEvenNumber) {
+    const std::pair<double, std::int16_t> cases[] = {
+        {22.5, 22},       {7.5, 8},         {0.5, 0},           {1.5, 2},        {-0.5, 0},
+        {-1.5, -2},       {-2.5, -2},       {41.001949, 41},    {59.999313, 60}, {22.4999999, 22},
+        {22.5000001, 23}, {32767.4, 32767}, {-32768.5, -32768},
+    };
+    for (auto [value, whole] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(RoundToInt16(value), whole);
+    }
+}
+
+TEST(RoundToInt16, OverflowsOutsideTheRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {32767.5, 32768.0, -32768.6, -32769.0, 1e300, inf, -inf, nan}) {
+        SCOPED_TRACE(value);
+        ExpectOverflow([value] { RoundToInt16(value); });
+    }
+}
+
+}  // namespace
+}  // namespace kalvorin
