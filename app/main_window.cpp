@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "command_button.h"
+#include "decimal_to_clock.h"
 #include "error_report.h"
 #include "input_dialog.h"
 
@@ -88,7 +89,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    // Decimal hours to clock time comes next.
+    RunHandler(this, DecimalSeparator(), [this] { kalvorin::DecimalToClock(*this); });
 }
 
 void Form1::Command3_Click() {

@@ -34,6 +34,9 @@ class MainWindowTest : public QObject {
     void titlesEachClockDialogWithTheEntryBefore();
     void pressesTheFocusedButtonFromTheKeyboard_data();
     void pressesTheFocusedButtonFromTheKeyboard();
+    void convertsDecimalHours_data();
+    void convertsDecimalHours();
+    void titlesEveryDecimalDialogZero();
     void reportsAnErrorAndGoesOn_data();
     void reportsAnErrorAndGoesOn();
     void cancelIsQuiet_data();
@@ -242,35 +245,87 @@ void MainWindowTest::pressesTheFocusedButtonFromTheKeyboard() {
     QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 2,75 er 3,25"))});
 }
 
+void MainWindowTest::convertsDecimalHours_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("back from the example") << "2,078056"
+                                           << "Tital  2,078056 er  2 t. 4 m. 41 s. ";
+    QTest::newRow("seconds carry") << "10,45"
+                                   << "Tital  10,45 er  10 t. 27 m. 0 s. ";
+    QTest::newRow("tie to even") << "0,00625"
+                                 << "Tital  0,00625 er  0 t. 0 m. 22 s. ";
+    QTest::newRow("negative") << "-1,25"
+                              << "Tital  -1,25 er  -2 t. 45 m. 0 s. ";
+    QTest::newRow("lowest hour") << "-32768"
+                                 << "Tital  -32768 er  -32768 t. 0 m. 0 s. ";
+}
+
+void MainWindowTest::convertsDecimalHours() {
+    QFETCH(QString, entry);
+    QFETCH(QString, line);
+    Convert("Command2", entry);
+    QCOMPARE(Lines("List2"), QStringList{Local(line)});
+    QVERIFY(Lines("List1").isEmpty());
+}
+
+void MainWindowTest::titlesEveryDecimalDialogZero() {
+    ModalScript script;
+    script.Type(Local(QStringLiteral("2,078056")));
+    Press("Command2", script);
+    script.Escape();
+    Press("Command2", script);
+    QCOMPARE(script.shown.size(), 2);
+    for (const auto& shown : script.shown) {
+        QCOMPARE(shown.title, QStringLiteral("0"));
+        QCOMPARE(shown.text, QStringLiteral("Decimaltal: "));
+    }
+    QCOMPARE(Lines("List2").size(), 1);
+}
+
 void MainWindowTest::reportsAnErrorAndGoesOn_data() {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("entry");  // typed as it stands, whatever the separator
     QTest::addColumn<QString>("message");
     const bool comma = separator_ == QLatin1Char(',');
     const QString notANumber = comma ? QStringLiteral("bruger komma som decimaltegn")
                                      : QStringLiteral("bruger punktum som decimaltegn");
-    QTest::newRow("letters") << "abc" << notANumber;
-    QTest::newRow("OK on an empty field") << "" << notANumber;
-    QTest::newRow("the other separator") << (comma ? "2.0441" : "2,0441") << notANumber;
-    QTest::newRow("beyond the float range") << "1e39"
-                                            << "uden for det område";
+    const QString outOfRange = QStringLiteral("uden for det område");
+    for (const char* button : {"Command1", "Command2"}) {
+        const QByteArray prefix = QByteArray(button) + ": ";
+        QTest::newRow(prefix + "letters") << button << "abc" << notANumber;
+        QTest::newRow(prefix + "OK on an empty field") << button << "" << notANumber;
+        QTest::newRow(prefix + "the other separator")
+            << button << (comma ? "2.0441" : "2,0441") << notANumber;
+        QTest::newRow(prefix + "beyond the float range") << button << "1e39" << outOfRange;
+    }
+    QTest::newRow("Command2: hours beyond 32767") << "Command2"
+                                                  << "32768" << outOfRange;
+    QTest::newRow("Command2: hours below -32768")
+        << "Command2" << (comma ? "-32768,5" : "-32768.5") << outOfRange;
 }
 
 void MainWindowTest::reportsAnErrorAndGoesOn() {
+    QFETCH(QString, button);
     QFETCH(QString, entry);
     QFETCH(QString, message);
     Convert("Command1", QStringLiteral("1,3"));
+    Convert("Command2", QStringLiteral("1,5"));
+    const QStringList list1 = Lines("List1");
+    const QStringList list2 = Lines("List2");
 
     ModalScript script;
     script.Type(entry);
     script.Acknowledge();
-    Press("Command1", script);
+    Press(button.toLatin1().constData(), script);
     QCOMPARE(script.shown.size(), 2);
     QCOMPARE(script.shown[1].title, QStringLiteral("KALVORIN 2"));
     QVERIFY2(script.shown[1].text.contains(message), qPrintable(script.shown[1].text));
 
-    // Nothing appended, the entry field unchanged, and the window still at work.
+    // Nothing appended, both lists intact, the entry field unchanged, and the window
+    // still at work.
     QVERIFY(window_->isVisible());
-    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
+    QCOMPARE(Lines("List1"), list1);
+    QCOMPARE(Lines("List2"), list2);
     script.Type(Local(QStringLiteral("2,75")));
     Press("Command1", script);
     QCOMPARE(script.shown.last().title, Local(QStringLiteral("1,3")));
@@ -312,15 +367,15 @@ void MainWindowTest::clearsOnlyItsOwnList() {
     QTest::mouseClick(Control<QPushButton>("Command5"), Qt::LeftButton);
 
     Convert("Command1", QStringLiteral("1,3"));
-    Control<QListWidget>("List2")->addItem(QStringLiteral("right-hand line"));
+    Convert("Command2", QStringLiteral("1,5"));
     QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
     QVERIFY(Lines("List1").isEmpty());
-    QCOMPARE(Lines("List2"), QStringList{QStringLiteral("right-hand line")});
+    QCOMPARE(Lines("List2"), QStringList{Local(QStringLiteral("Tital  1,5 er  1 t. 30 m. 0 s. "))});
 
     Convert("Command1", QStringLiteral("1,3"));
     QTest::mouseClick(Control<QPushButton>("Command5"), Qt::LeftButton);
     QVERIFY(Lines("List2").isEmpty());
-    QCOMPARE(Lines("List1").size(), 1);
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
 }
 
 void MainWindowTest::quitsWithoutAQuestion() {

@@ -1,0 +1,119 @@
+#include "decimal_to_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "clock_to_decimal.h"
+#include "fake_window.h"
+#include "run_time_error.h"
+
+namespace kalvorin {
+namespace {
+
+using testing::FakeWindow;
+using testing::WithSeparator;
+
+struct LineCase {
+    const char* entry;  // as typed, with a comma
+    const char* line;   // as appended, with a comma
+};
+
+TEST(DecimalToClock, AppendsHoursMinutesAndSeconds) {
+    const LineCase cases[] = {
+        {"2,078056", "Tital  2,078056 er  2 t. 4 m. 41 s. "},
+        {"1,5", "Tital  1,5 er  1 t. 30 m. 0 s. "},
+        {"0", "Tital  0 er  0 t. 0 m. 0 s. "},
+        // Held as 10,4499998: 26 m 59,9993 s rounds to a whole minute and carries.
+        {"10,45", "Tital  10,45 er  10 t. 27 m. 0 s. "},
+        {"0,00625", "Tital  0,00625 er  0 t. 0 m. 22 s. "},  // 22,5 s, to the even 22
+        {"-1,25", "Tital  -1,25 er  -2 t. 45 m. 0 s. "},     // the floor, not toward zero
+        {"-2", "Tital  -2 er  -2 t. 0 m. 0 s. "},
+        // The float store rounds 59,9999994 minutes to 60, which carries into the hour.
+        {"-0,00000001", "Tital  -1E-08 er  0 t. 0 m. 0 s. "},
+        {"32767,5", "Tital  32767,5 er  32767 t. 30 m. 0 s. "},
+        {"32767,998046875", "Tital  32768 er  32767 t. 59 m. 53 s. "},
+        {"-32768", "Tital  -32768 er  -32768 t. 0 m. 0 s. "},
+        {"-32767,5", "Tital  -32767,5 er  -32768 t. 30 m. 0 s. "},
+    };
+    for (char separator : {',', '.'}) {
+        for (const LineCase& c : cases) {
+            SCOPED_TRACE(c.entry);
+            FakeWindow window(separator);
+            window.Answer(WithSeparator(c.entry, separator));
+            DecimalToClock(window);
+            EXPECT_EQ(window.list2, std::vector<std::string>{WithSeparator(c.line, separator)});
+            EXPECT_TRUE(window.list1.empty());
+        }
+    }
+}
+
+TEST(DecimalToClock, RefusesWhatIsOutOfRangeOrNotANumber) {
+    const std::pair<const char*, ErrorKind> cases[] = {
+        {"32768", ErrorKind::Overflow},    {"32767,9999", ErrorKind::Overflow},  // held as 32768
+        {"-32768,5", ErrorKind::Overflow}, {"1e39", ErrorKind::Overflow},
+        {"abc", ErrorKind::TypeMismatch},  {"", ErrorKind::TypeMismatch},
+        {"1.5", ErrorKind::TypeMismatch},
+    };
+    for (auto [entry, kind] : cases) {
+        SCOPED_TRACE(entry);
+        FakeWindow window;
+        window.Answer(entry);
+        try {
+            DecimalToClock(window);
+            ADD_FAILURE() << "converted";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.kind(), kind);
+        }
+        EXPECT_TRUE(window.list2.empty());
+    }
+}
+
+TEST(DecimalToClock, TitlesEveryDialogZero) {
+    FakeWindow window;
+    window.Answer("2,078056");
+    window.Answer(std::nullopt);
+    window.Answer("1,5");
+    DecimalToClock(window);
+    DecimalToClock(window);
+    DecimalToClock(window);
+    EXPECT_EQ(window.titles, std::vector<std::string>(3, "0"));
+    EXPECT_EQ(window.prompts, std::vector<std::string>(3, "Decimaltal: "));
+    EXPECT_EQ(window.list2.size(), 2u);  // nothing for the cancelled one
+}
+
+// What follows " er " in a line of List1.
+std::string ResultOf(const std::string& line) { return line.substr(line.find(" er ") + 4); }
+
+TEST(DecimalToClock, UndoesClockToDecimalForEverySecondOfAThousandHours) {
+    FakeWindow window;
+    ClockFields fields;
+    long wrong = 0;
+    for (long hours = 0; hours < 1000; ++hours) {
+        for (int minutes = 0; minutes < 60; ++minutes) {
+            for (int seconds = 0; seconds < 60; ++seconds) {
+                char entry[16];
+                std::snprintf(entry, sizeof entry, "%ld,%02d%02d", hours, minutes, seconds);
+                window.Answer(entry);
+                ClockToDecimal(window, fields);
+                const std::string decimal = ResultOf(window.list1.back());
+                window.Answer(decimal);
+                DecimalToClock(window);
+
+                char expected[64];
+                std::snprintf(expected, sizeof expected, " er  %ld t. %d m. %d s. ", hours, minutes,
+                              seconds);
+                const std::string& line = window.list2.back();
+                if (!line.ends_with(expected) && ++wrong <= 5) {
+                    ADD_FAILURE() << entry << " -> " << decimal << " -> \"" << line << "\"";
+                }
+                window.Forget();
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace kalvorin
