@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <clocale>
 #include <memory>
 
 #include "main_window.h"
@@ -64,6 +65,9 @@ void MainWindowTest::initTestCase() {
     const QString expected = qEnvironmentVariable("KALVORIN_TEST_SEPARATOR");
     QVERIFY2(expected.size() == 1, "KALVORIN_TEST_SEPARATOR names the run's separator");
     separator_ = expected.front();
+    // The toolkit has set the C library's locale from the environment by now; what it
+    // says must make no difference.
+    qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
     // The window must take its separator from the regional settings.
     QCOMPARE(QChar::fromLatin1(Form1().DecimalSeparator()), separator_);
 }
