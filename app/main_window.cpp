@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -42,6 +43,10 @@ QListWidget* MakeList(const char* name, QRect place, QWidget* parent) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("KALVORIN 2"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/kalvorin2-%1.png").arg(size));
+    setWindowIcon(icon);
     resize(FromTwips(0, 0, 7680, 5235).size());
 
     Label1 = new QLabel(QString::fromLatin1(kInstructions), this);

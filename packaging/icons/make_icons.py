@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Draws the program's icon, a clock whose rim turns into an arrow, and writes it as
+kalvorin2.ico (32x32 in two colours, 32x32 and 16x16 in sixteen) and as PNGs for the
+desktop's icon theme. Standard library only; run it again after changing the drawing."""
+
+import math
+import struct
+import zlib
+
+# The sixteen colours every display of the icon's age could show.
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+BLACK, NAVY, GRAY, RED, WHITE = 0, 4, 8, 9, 15
+CLEAR = None
+
+
+def segment_distance(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+def draw(size):
+    """One colour index (or CLEAR) a pixel, rows top first, on a 32-unit grid."""
+    unit = size / 32.0
+    thin = max(0.55, 1.1 * unit) / unit  # hands stay at least a pixel wide
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px, py = (x + 0.5) / unit, (y + 0.5) / unit
+            dx, dy = px - 16.0, py - 16.0
+            radius = math.hypot(dx, dy)
+            # Clockwise from twelve, in degrees.
+            angle = math.degrees(math.atan2(dx, -dy)) % 360.0
+            colour = CLEAR
+            if radius <= 11.6:
+                colour = WHITE
+                for tick in (0, 90, 180, 270):
+                    tx = 16 + 9.3 * math.sin(math.radians(tick))
+                    ty = 16 - 9.3 * math.cos(math.radians(tick))
+                    if abs(px - tx) < 1.0 and abs(py - ty) < 1.0:
+                        colour = GRAY
+                # The minute hand at twelve, the hour hand towards two.
+                if segment_distance(px, py, 16, 16, 16, 6.5) < thin:
+                    colour = BLACK
+                if segment_distance(px, py, 16, 16, 21.2, 13.0) < thin * 1.2:
+                    colour = BLACK
+                if radius < 1.6 and size >= 32:  # a dot would hide the hands at 16
+                    colour = RED
+            elif radius <= 15.0:
+                # The rim: red from nine round to two, where it ends in an arrow.
+                colour = RED if angle >= 270.0 or angle <= 40.0 else NAVY
+            # The arrow's head, pointing clockwise at the end of the red arc.
+            tip = math.radians(62.0)
+            hx, hy = 16 + 13.2 * math.sin(tip), 16 - 13.2 * math.cos(tip)
+            base = math.radians(40.0)
+            inner = (16 + 9.2 * math.sin(base), 16 - 9.2 * math.cos(base))
+            outer = (16 + 17.2 * math.sin(base), 16 - 17.2 * math.cos(base))
+            if inside_triangle(px, py, (hx, hy), inner, outer):
+                colour = RED
+            row.append(colour)
+        pixels.append(row)
+    return pixels
+
+
+def inside_triangle(px, py, a, b, c):
+    def side(p, q, r):
+        return (p[0] - r[0]) * (q[1] - r[1]) - (q[0] - r[0]) * (p[1] - r[1])
+    d1, d2, d3 = side((px, py), a, b), side((px, py), b, c), side((px, py), c, a)
+    negative = d1 < 0 or d2 < 0 or d3 < 0
+    positive = d1 > 0 or d2 > 0 or d3 > 0
+    return not (negative and positive)
+
+
+def two_colours(pixels):
+    return [[c if c is CLEAR else (WHITE if c == WHITE else BLACK) for c in row]
+            for row in pixels]
+
+
+def png(pixels):
+    size = len(pixels)
+    raw = b""
+    for row in pixels:
+        raw += b"\0" + b"".join(
+            bytes((0, 0, 0, 0)) if c is CLEAR else bytes(PALETTE[c] + (255,)) for c in row)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def bmp_rows(bits_per_pixel, size, value_of):
+    """Bottom-up rows, each padded to four bytes."""
+    rows = b""
+    for y in reversed(range(size)):
+        bits = "".join(format(value_of(x, y), "0%db" % bits_per_pixel) for x in range(size))
+        data = int(bits, 2).to_bytes(len(bits) // 8, "big")
+        rows += data + b"\0" * (-len(data) % 4)
+    return rows
+
+
+def ico_image(pixels, bits_per_pixel):
+    size = len(pixels)
+    colours = 1 << bits_per_pixel
+    palette = [(0, 0, 0), (255, 255, 255)] if bits_per_pixel == 1 else PALETTE
+    index = (lambda c: 0 if c in (CLEAR, BLACK) else 1) if bits_per_pixel == 1 else (
+        lambda c: 0 if c is CLEAR else c)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits_per_pixel, 0, 0, 0, 0,
+                         colours, 0)
+    colour_table = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in palette)
+    xor = bmp_rows(bits_per_pixel, size, lambda x, y: index(pixels[y][x]))
+    mask = bmp_rows(1, size, lambda x, y: 1 if pixels[y][x] is CLEAR else 0)
+    return colours, bits_per_pixel, header + colour_table + xor + mask
+
+
+def ico(images):
+    entries, data = b"", b""
+    offset = 6 + 16 * len(images)
+    for size, (colours, bits, image) in images:
+        entries += struct.pack("<BBBBHHII", size, size, colours % 256, 0, 1, bits, len(image),
+                               offset + len(data))
+        data += image
+    return struct.pack("<HHH", 0, 1, len(images)) + entries + data
+
+
+if __name__ == "__main__":
+    art32, art16 = draw(32), draw(16)
+    with open("kalvorin2.ico", "wb") as out:
+        out.write(ico([(32, ico_image(two_colours(art32), 1)), (32, ico_image(art32, 4)),
+                       (16, ico_image(art16, 4))]))
+    for size in (16, 32, 48, 64):
+        with open("kalvorin2-%d.png" % size, "wb") as out:
+            out.write(png(draw(size)))
