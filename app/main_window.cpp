@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 
@@ -10,6 +9,7 @@
 #include "decimal_to_clock.h"
 #include "error_report.h"
 #include "input_dialog.h"
+#include "list_box.h"
 
 namespace {
 
@@ -24,18 +24,24 @@ const char kInstructions[] =
     "direkte. Hvorvidt du skal bruge komma eller punktum som decimaltalseparator finder du "
     "i Kontrolpanel/International/Instillinger. '";
 
-QPushButton* MakeButton(const char* name, const char* caption, QRect place, QWidget* parent) {
+// Every control says what it is to a screen reader; the buttons' names are their captions.
+QPushButton* MakeButton(const char* name, const char* caption, const char* description, QRect place,
+                        QWidget* parent) {
     auto* button = new CommandButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text());
+    button->setAccessibleDescription(QString::fromUtf8(description));
     button->setGeometry(place);
     return button;
 }
 
-QListWidget* MakeList(const char* name, QRect place, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+ListBox* MakeList(const char* name, const char* accessibleName, const char* description,
+                  QRect place, QWidget* parent) {
+    auto* list = new ListBox(parent);
     list->setObjectName(QString::fromLatin1(name));
+    list->setAccessibleName(QString::fromUtf8(accessibleName));
+    list->setAccessibleDescription(QString::fromUtf8(description));
     list->setGeometry(place);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
 
@@ -56,13 +62,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created in tab order, which is also the order Tab visits them.
-    Command1 = MakeButton("Command1", "Tidspunkt", FromTwips(1320, 1080, 1215, 375), this);
-    List1 = MakeList("List1", FromTwips(1320, 1800, 2415, 1035), this);
-    List2 = MakeList("List2", FromTwips(4320, 1800, 2535, 1035), this);
-    Command2 = MakeButton("Command2", "Decimaltal", FromTwips(5400, 1080, 1455, 375), this);
-    Command3 = MakeButton("Command3", "SLUT", FromTwips(3720, 4200, 735, 495), this);
-    Command4 = MakeButton("Command4", "RYD", FromTwips(1320, 3240, 975, 495), this);
-    Command5 = MakeButton("Command5", "RYD", FromTwips(5880, 3240, 975, 495), this);
+    Command1 = MakeButton("Command1", "Tidspunkt", "Omregn et tidspunkt til decimaltal",
+                          FromTwips(1320, 1080, 1215, 375), this);
+    List1 = MakeList("List1", "Tidspunkter i decimaltal", "Tidspunkter omregnet til decimaltimer",
+                     FromTwips(1320, 1800, 2415, 1035), this);
+    List2 = MakeList("List2", "Decimaltal som tidspunkter",
+                     "Decimaltimer omregnet til timer, minutter og sekunder",
+                     FromTwips(4320, 1800, 2535, 1035), this);
+    Command2 =
+        MakeButton("Command2", "Decimaltal", "Omregn et decimaltal til timer, minutter og sekunder",
+                   FromTwips(5400, 1080, 1455, 375), this);
+    Command3 =
+        MakeButton("Command3", "SLUT", "Afslut programmet", FromTwips(3720, 4200, 735, 495), this);
+    Command4 = MakeButton("Command4", "RYD", "Ryd listen med tidspunkter i decimaltal",
+                          FromTwips(1320, 3240, 975, 495), this);
+    Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter",
+                          FromTwips(5880, 3240, 975, 495), this);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -86,7 +101,7 @@ std::optional<std::string> Form1::InputBox(const std::string& prompt, const std:
 }
 
 void Form1::AddItem(kalvorin::ResultList list, const std::string& line) {
-    (list == kalvorin::ResultList::List1 ? List1 : List2)->addItem(QString::fromStdString(line));
+    (list == kalvorin::ResultList::List1 ? List1 : List2)->AppendLine(QString::fromStdString(line));
 }
 
 void Form1::Command1_Click() {

@@ -6,7 +6,7 @@
 #include "conversion_window.h"
 
 class QLabel;
-class QListWidget;
+class ListBox;
 class QPushButton;
 
 // The program's one window: the instruction text, a conversion button with its result
@@ -31,8 +31,8 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
 
     QLabel* Label1;
     QPushButton* Command1;  // "Tidspunkt"
-    QListWidget* List1;
-    QListWidget* List2;
+    ListBox* List1;
+    ListBox* List2;
     QPushButton* Command2;  // "Decimaltal"
     QPushButton* Command3;  // "SLUT"
     QPushButton* Command4;  // "RYD" under List1

@@ -1,5 +1,8 @@
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +32,11 @@ class MainWindowTest : public QObject {
     void visitsControlsInTabOrder();
     void hasNoDefaultButtonAndNoAccessKeys();
     void listsKeepOrderAndOneSelection();
+    void showsTheIcon();
+    void announcesEveryControl_data();
+    void announcesEveryControl();
+    void labelsTheDialogsField();
+    void copiesTheSelectedLine();
 
     void convertsClockTimes_data();
     void convertsClockTimes();
@@ -58,6 +66,7 @@ class MainWindowTest : public QObject {
     void Convert(const char* button, const QString& entry);
 
     QChar separator_;
+    qreal scale_ = 1.0;
     std::unique_ptr<Form1> window_;
 };
 
@@ -65,6 +74,9 @@ void MainWindowTest::initTestCase() {
     const QString expected = qEnvironmentVariable("KALVORIN_TEST_SEPARATOR");
     QVERIFY2(expected.size() == 1, "KALVORIN_TEST_SEPARATOR names the run's separator");
     separator_ = expected.front();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    }
     // The toolkit has set the C library's locale from the environment by now; what it
     // says must make no difference.
     qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
@@ -126,6 +138,9 @@ void MainWindowTest::placesEveryControl() {
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
+    // On a scaled screen the same places, in as many more device pixels.
+    QCOMPARE(window_->devicePixelRatio(), scale_);
+    QCOMPARE(control->grab().size(), place.size() * scale_);
     if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
 }
 
@@ -189,6 +204,97 @@ void MainWindowTest::listsKeepOrderAndOneSelection() {
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(Lines("List1"), QStringList({Local(" Tid 2,75 er 3,25"), Local(" Tid 1,3 er 1,5")}));
+}
+
+void MainWindowTest::showsTheIcon() {
+    const QList<QSize> sizes = window_->windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+}
+
+void MainWindowTest::announcesEveryControl_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("description");  // empty: only that there is one
+    const int button = QAccessible::Button;
+    QTest::newRow("Command1") << "Command1" << button << "Tidspunkt"
+                              << "";
+    QTest::newRow("Command2") << "Command2" << button << "Decimaltal"
+                              << "";
+    QTest::newRow("List1") << "List1" << int(QAccessible::List) << "Tidspunkter i decimaltal"
+                           << "Tidspunkter omregnet til decimaltimer";
+    QTest::newRow("List2") << "List2" << int(QAccessible::List) << "Decimaltal som tidspunkter"
+                           << "Decimaltimer omregnet til timer, minutter og sekunder";
+    QTest::newRow("Command4") << "Command4" << button << "RYD"
+                              << "";
+    QTest::newRow("Command5") << "Command5" << button << "RYD"
+                              << "";
+    QTest::newRow("Command3") << "Command3" << button << "SLUT"
+                              << "";
+}
+
+void MainWindowTest::announcesEveryControl() {
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, spoken);
+    QFETCH(QString, description);
+    QAccessibleInterface* control =
+        QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(name));
+    QVERIFY(control);
+    QCOMPARE(int(control->role()), role);
+    QCOMPARE(control->text(QAccessible::Name), spoken);
+    const QString said = control->text(QAccessible::Description);
+    if (description.isEmpty()) {
+        QVERIFY2(!said.isEmpty(), "no description");
+    } else {
+        QCOMPARE(said, description);
+    }
+}
+
+void MainWindowTest::labelsTheDialogsField() {
+    ModalScript script;
+    script.Escape();
+    Press("Command1", script);
+    QCOMPARE(script.shown.size(), 1);
+    QCOMPARE(script.shown[0].fieldName.trimmed(), QStringLiteral("Decimaltal:"));
+}
+
+void MainWindowTest::copiesTheSelectedLine() {
+    Convert("Command1", QStringLiteral("2,0441"));
+    Convert("Command2", QStringLiteral("2,078056"));
+    auto* list1 = Control<QListWidget>("List1");
+    auto* list2 = Control<QListWidget>("List2");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    // Nothing selected: nothing to copy.
+    QTest::keyClick(list1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(list1->actions().size(), 1);
+    QAction* copy = list1->actions().front();
+    QCOMPARE(copy->text(), QStringLiteral("Kopiér"));
+    QVERIFY(!copy->isEnabled());
+
+    // Ctrl+C copies the line exactly, its leading blank included.
+    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {},
+                      list1->visualItemRect(list1->item(0)).center());
+    QVERIFY(copy->isEnabled());
+    QTest::keyClick(list1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
+
+    // The context menu's entry does the same, and its trailing blank stays.
+    list2->item(0)->setSelected(true);
+    list2->actions().front()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Local(QStringLiteral("Tital  2,078056 er  2 t. 4 m. 41 s. ")));
+
+    // A line too long for its box shows whole as its tooltip.
+    QCOMPARE(list2->item(0)->toolTip(), list2->item(0)->text());
+
+    // Selecting changed nothing else.
+    QCOMPARE(Lines("List1").size(), 1);
+    QCOMPARE(Lines("List2").size(), 1);
 }
 
 void MainWindowTest::convertsClockTimes_data() {

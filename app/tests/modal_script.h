@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -20,7 +21,8 @@ class ModalScript {
   public:
     struct Shown {
         QString title;
-        QString text;  // the prompt of an input dialog, the message of a message box
+        QString text;       // the prompt of an input dialog, the message of a message box
+        QString fieldName;  // what a screen reader calls the input dialog's text field
     };
 
     ModalScript() {
@@ -93,11 +95,16 @@ class ModalScript {
         if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
 
-        Shown seen{modal->windowTitle(), {}};
+        Shown seen{modal->windowTitle(), {}, {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
         } else if (auto* label = modal->findChild<QLabel*>()) {
             seen.text = label->text();
+        }
+        if (auto* edit = modal->findChild<QLineEdit*>()) {
+            if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit)) {
+                seen.fieldName = field->text(QAccessible::Name);
+            }
         }
         shown.append(seen);
 
