@@ -53,15 +53,12 @@ ClockDigits SplitByDigits(float magnitude) {
 
 }  // namespace
 
-void ClockToDecimal(ConversionWindow& window, ClockFields& fields) {
-    const std::optional<float> entry = PromptNumber(window, fields.ClockEntry);
-    if (!entry) return;
-    fields.ClockEntry = *entry;
-
+void ConvertClockEntry(float entry, ClockFields& fields) {
+    fields.ClockEntry = entry;
     // A negative time is the negative of its magnitude, not floored: -2,0441 is
     // -(2 h 4 m 41 s).
-    const double sign = std::signbit(fields.ClockEntry) ? -1.0 : 1.0;
-    const ClockDigits clock = SplitByDigits(std::fabs(fields.ClockEntry));
+    const double sign = std::signbit(entry) ? -1.0 : 1.0;
+    const ClockDigits clock = SplitByDigits(std::fabs(entry));
     const double minutesAsHours = clock.minutes / 60.0;
     const double secondsAsHours = clock.seconds / 3600.0;
 
@@ -75,6 +72,12 @@ void ClockToDecimal(ConversionWindow& window, ClockFields& fields) {
     // adding the rounded fields would round twice.
     fields.DecimalHours =
         static_cast<float>(sign * (clock.hours + minutesAsHours + secondsAsHours));
+}
+
+void ClockToDecimal(ConversionWindow& window, ClockFields& fields) {
+    const std::optional<float> entry = PromptNumber(window, fields.ClockEntry);
+    if (!entry) return;
+    ConvertClockEntry(*entry, fields);
     CheckArithmetic();
 
     const char separator = window.DecimalSeparator();

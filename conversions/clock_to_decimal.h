@@ -17,6 +17,10 @@ struct ClockFields {
     float DecimalHours = 0.0f;    // the result
 };
 
+// Stores the entry and splits it by its decimal digits into the other fields, with the
+// time in decimal hours in DecimalHours.
+void ConvertClockEntry(float entry, ClockFields& fields);
+
 // Asks for a clock time written H.MMSS (2 h 4 m 41 s as 2,0441), converts it to decimal
 // hours and appends " Tid <entry> er <hours>" to List1. A cancelled dialog changes nothing.
 void ClockToDecimal(ConversionWindow& window, ClockFields& fields);

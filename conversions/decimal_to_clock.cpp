@@ -10,14 +10,8 @@
 
 namespace kalvorin {
 
-void DecimalToClock(ConversionWindow& window) {
+ClockTime SplitDecimalHours(float DecimalEntry) {
     constexpr float kSixty = 60.0f;
-
-    // Nothing is kept between presses, so the dialog is always titled 0.
-    float DecimalEntry = 0.0f;
-    const std::optional<float> entry = PromptNumber(window, DecimalEntry);
-    if (!entry) return;
-    DecimalEntry = *entry;
 
     // The floor, so a negative entry counts its minutes upward: -1,25 is -2 h + 45 m.
     std::int16_t WholeHours = FloorToInt16(DecimalEntry);
@@ -39,11 +33,21 @@ void DecimalToClock(ConversionWindow& window) {
         WholeMinutes = 0;
         WholeHours = WholeToInt16(WholeHours + 1.0);
     }
+    return {WholeHours, WholeMinutes, WholeSeconds};
+}
+
+void DecimalToClock(ConversionWindow& window) {
+    // Nothing is kept between presses, so the dialog is always titled 0.
+    float DecimalEntry = 0.0f;
+    const std::optional<float> entry = PromptNumber(window, DecimalEntry);
+    if (!entry) return;
+    DecimalEntry = *entry;
+    const ClockTime clock = SplitDecimalHours(DecimalEntry);
 
     window.AddItem(ResultList::List2,
                    "Tital  " + FormatSingle(DecimalEntry, window.DecimalSeparator()) + " er  " +
-                       FormatInt16(WholeHours) + " t. " + FormatInt16(WholeMinutes) + " m. " +
-                       FormatInt16(WholeSeconds) + " s. ");
+                       FormatInt16(clock.hours) + " t. " + FormatInt16(clock.minutes) + " m. " +
+                       FormatInt16(clock.seconds) + " s. ");
 }
 
 }  // namespace kalvorin
