@@ -16,7 +16,7 @@ namespace {
 // Places are kept in twips, 1/1440 inch: 15 make one logical pixel, which Qt scales
 // to the screen.
 QRect FromTwips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+    return {left / 15, top / 15, width / 15, height / 15};
 }
 
 const char kInstructions[] =

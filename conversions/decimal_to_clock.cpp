@@ -15,7 +15,7 @@ ClockTime SplitDecimalHours(float DecimalEntry) {
 
     // The floor, so a negative entry counts its minutes upward: -1,25 is -2 h + 45 m.
     std::int16_t WholeHours = FloorToInt16(DecimalEntry);
-    const float MinutesWithFraction =
+    const auto MinutesWithFraction =
         static_cast<float>((double{DecimalEntry} - WholeHours) * kSixty);
     CheckArithmetic();
     std::int16_t WholeMinutes = FloorToInt16(MinutesWithFraction);

@@ -14,7 +14,7 @@ struct ClockTime {
 
 // Splits a number of hours into whole hours (the floor), minutes and rounded seconds.
 // Overflow when the hours do not fit -32768 to 32767.
-ClockTime SplitDecimalHours(float hours);
+ClockTime SplitDecimalHours(float DecimalEntry);
 
 // Asks for a number of hours and appends it to List2 as whole hours, minutes and rounded
 // seconds: "Tital  2,078056 er  2 t. 4 m. 41 s. ". A cancelled dialog changes nothing.

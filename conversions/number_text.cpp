@@ -22,7 +22,7 @@ std::string FormatSingle(float value, char decimalSeparator) {
 std::string FormatInt16(std::int16_t value) {
     char buffer[8];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return {buffer, result.ptr};
 }
 
 }  // namespace kalvorin

@@ -33,7 +33,7 @@ class ModalScript {
 
     // Types the text into the next input dialog and presses Enter.
     void Type(const QString& text) {
-        steps_.push_back([text](QWidget* modal) {
+        steps_.emplace_back([text](QWidget* modal) {
             auto* edit = modal->findChild<QLineEdit*>();
             if (!edit) return false;
             QTest::keyClicks(edit, text);
@@ -44,7 +44,7 @@ class ModalScript {
 
     // Presses Escape in the next input dialog.
     void Escape() {
-        steps_.push_back([](QWidget* modal) {
+        steps_.emplace_back([](QWidget* modal) {
             if (!qobject_cast<QInputDialog*>(modal)) return false;
             QTest::keyClick(modal, Qt::Key_Escape);
             return true;
@@ -53,7 +53,7 @@ class ModalScript {
 
     // Clicks the button with this caption in the next input dialog.
     void Click(const QString& caption) {
-        steps_.push_back([caption](QWidget* modal) {
+        steps_.emplace_back([caption](QWidget* modal) {
             if (!qobject_cast<QInputDialog*>(modal)) return false;
             for (auto* button : modal->findChildren<QPushButton*>()) {
                 if (button->text() == caption) {
@@ -67,7 +67,7 @@ class ModalScript {
 
     // Closes the next input dialog as its close box does.
     void CloseBox() {
-        steps_.push_back([](QWidget* modal) {
+        steps_.emplace_back([](QWidget* modal) {
             if (!qobject_cast<QInputDialog*>(modal)) return false;
             modal->close();
             return true;
@@ -76,7 +76,7 @@ class ModalScript {
 
     // Presses OK in the next message box.
     void Acknowledge() {
-        steps_.push_back([](QWidget* modal) {
+        steps_.emplace_back([](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box || !box->button(QMessageBox::Ok)) return false;
             box->button(QMessageBox::Ok)->click();

@@ -135,8 +135,9 @@ TEST(ClockToDecimal, GivesAFiniteResultForExtremeEntries) {
 
 // The float nearest to n seconds in hours, chosen exactly: float times 3600 and a whole
 // number of seconds are both exact in a double, and so is their difference.
-float NearestHours(long seconds) {
-    const float guess = static_cast<float>(static_cast<double>(seconds) / 3600.0);
+float NearestHours(long whole) {
+    const auto seconds = static_cast<double>(whole);  // exact: far below 2^53
+    const auto guess = static_cast<float>(seconds / 3600.0);
     float best = guess;
     for (float candidate : {std::nextafter(guess, 0.0f), std::nextafter(guess, 1e9f)}) {
         const double distance = std::fabs(static_cast<double>(candidate) * 3600.0 - seconds);
@@ -150,10 +151,10 @@ TEST(ClockToDecimal, EveryClockTimeOfAThousandHoursGivesTheNearestFloat) {
     ClockFields fields;
     long wrong = 0;
     for (long hours = 0; hours < 1000; ++hours) {
-        for (int minutes = 0; minutes < 60; ++minutes) {
-            for (int seconds = 0; seconds < 60; ++seconds) {
+        for (long minutes = 0; minutes < 60; ++minutes) {
+            for (long seconds = 0; seconds < 60; ++seconds) {
                 char entry[16];
-                std::snprintf(entry, sizeof entry, "%ld,%02d%02d", hours, minutes, seconds);
+                std::snprintf(entry, sizeof entry, "%ld,%02ld%02ld", hours, minutes, seconds);
                 window.Answer(entry);
                 ClockToDecimal(window, fields);
                 window.Forget();

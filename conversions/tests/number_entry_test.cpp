@@ -66,32 +66,11 @@ TEST(ParseSingle, KeepsTheSignOfAnUnderflow) {
 
 TEST(ParseSingle, RejectsWhatIsNotANumber) {
     const char* const texts[] = {
-        "",
-        "   ",
-        "abc",
-        "inf",
-        "-inf",
-        "nan",
-        "infinity",
-        "0x1p3",
-        "0x10",
-        "2.5",
-        "1.000",
-        "1,2,3",
-        "1 000",
-        "--1",
-        "+-1",
-        "1e",
-        "1e+",
-        "e5",
-        ",",
-        "-",
-        "+",
-        "2,5abc",
-        "2,5 e3",
-        "1e3,5",
-        "\xe2\x88\x92"
-        "1",
+        "",          "   ",      "abc",    "inf",   "-inf",
+        "nan",       "infinity", "0x1p3",  "0x10",  "2.5",
+        "1.000",     "1,2,3",    "1 000",  "--1",   "+-1",
+        "1e",        "1e+",      "e5",     ",",     "-",
+        "+",         "2,5abc",   "2,5 e3", "1e3,5", "\342\210\2221" /* U+2212 minus */,
         "1\xc2\xa0",
     };
     for (const char* text : texts) {
