@@ -3,10 +3,12 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+BENCH_DIR ?= build-bench
+BENCH_RUNS ?= 20
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test package verify sanitize fuzz tidy build deps
+.PHONY: run test package verify sanitize fuzz tidy bench build deps
 
 run: deps build
 	$(BUILD_DIR)/app/kalvorin2
@@ -38,6 +40,16 @@ fuzz: deps
 	rm -rf $(FUZZ_DIR)/corpus && mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/parse_single_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
+
+# The conversions' benchmarks, then start-up, memory and dialog against two reference
+# windows, under Xvfb, in a Release build.
+bench: deps
+	scripts/install-deps bench
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	    -DKALVORIN_BENCH=ON
+	cmake --build $(BENCH_DIR)
+	$(BENCH_DIR)/bench/conversions_bench
+	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
 
 # clang-tidy over every source of the build, with the checks in .clang-tidy.
 tidy: deps build

@@ -3,12 +3,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "command_button.h"
 #include "decimal_to_clock.h"
 #include "error_report.h"
 #include "input_dialog.h"
+#include "kalvorin2-16.xpm"
+#include "kalvorin2-32.xpm"
 #include "list_box.h"
 
 namespace {
@@ -49,9 +52,11 @@ ListBox* MakeList(const char* name, const char* accessibleName, const char* desc
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("KALVORIN 2"));
+    // From XPM source compiled in: read without a search for image plugins, which would
+    // be the one thing the window adds to its first frame.
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/kalvorin2-%1.png").arg(size));
+    icon.addPixmap(QPixmap(kalvorin2_16_xpm));
+    icon.addPixmap(QPixmap(kalvorin2_32_xpm));
     setWindowIcon(icon);
     resize(FromTwips(0, 0, 7680, 5235).size());
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a clock whose rim turns into an arrow, and writes it as
-kalvorin2.ico (32x32 in two colours, 32x32 and 16x16 in sixteen) and as PNGs for the
-desktop's icon theme. Standard library only; run it again after changing the drawing."""
+kalvorin2.ico (32x32 in two colours, 32x32 and 16x16 in sixteen), as PNGs for the
+desktop's icon theme, and as XPM source for the window, which Qt reads without looking
+for image plugins. Standard library only; run it again after changing the drawing."""
 
 import math
 import struct
@@ -131,6 +132,16 @@ def ico(images):
     return struct.pack("<HHH", 0, 1, len(images)) + entries + data
 
 
+def xpm(pixels, name):
+    symbols = {c: "0123456789abcdef"[c] for c in range(16)}
+    used = sorted({c for row in pixels for c in row if c is not CLEAR})
+    lines = ['"%d %d %d 1"' % (len(pixels), len(pixels), len(used) + 1), '"  c None"']
+    lines += ['"%s c #%02x%02x%02x"' % ((symbols[c],) + PALETTE[c]) for c in used]
+    lines += ['"%s"' % "".join(" " if c is CLEAR else symbols[c] for c in row) for row in pixels]
+    return ("/* XPM */\n/* Written by make_icons.py. */\nstatic const char* const %s[] = {\n%s};\n"
+            % (name, ",\n".join(lines)))
+
+
 if __name__ == "__main__":
     art32, art16 = draw(32), draw(16)
     with open("kalvorin2.ico", "wb") as out:
@@ -139,3 +150,6 @@ if __name__ == "__main__":
     for size in (16, 32, 48, 64):
         with open("kalvorin2-%d.png" % size, "wb") as out:
             out.write(png(draw(size)))
+    for size, art in ((16, art16), (32, art32)):
+        with open("kalvorin2-%d.xpm" % size, "w") as out:
+            out.write(xpm(art, "kalvorin2_%d_xpm" % size))
