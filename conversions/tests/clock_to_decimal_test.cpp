@@ -4,17 +4,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
+#include "clock_times.h"
+#include "expect_error.h"
 #include "fake_window.h"
 #include "run_time_error.h"
 
 namespace kalvorin {
 namespace {
 
+using testing::ExpectError;
 using testing::FakeWindow;
+using testing::ForEveryClockTime;
 using testing::WithSeparator;
 
 struct LineCase {
@@ -108,12 +111,7 @@ TEST(ClockToDecimal, RefusedEntriesAppendNothing) {
         FakeWindow window;
         ClockFields fields;
         window.Answer(entry);
-        try {
-            ClockToDecimal(window, fields);
-            ADD_FAILURE() << "converted";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.kind(), kind);
-        }
+        ExpectError(kind, [&] { ClockToDecimal(window, fields); });
         EXPECT_TRUE(window.list1.empty());
         EXPECT_EQ(fields.ClockEntry, 0.0f);
     }
@@ -150,22 +148,15 @@ TEST(ClockToDecimal, EveryClockTimeOfAThousandHoursGivesTheNearestFloat) {
     FakeWindow window;
     ClockFields fields;
     long wrong = 0;
-    for (long hours = 0; hours < 1000; ++hours) {
-        for (long minutes = 0; minutes < 60; ++minutes) {
-            for (long seconds = 0; seconds < 60; ++seconds) {
-                char entry[16];
-                std::snprintf(entry, sizeof entry, "%ld,%02ld%02ld", hours, minutes, seconds);
-                window.Answer(entry);
-                ClockToDecimal(window, fields);
-                window.Forget();
-                const float expected = NearestHours(hours * 3600 + minutes * 60 + seconds);
-                if (fields.DecimalHours != expected && ++wrong <= 5) {
-                    ADD_FAILURE() << entry << " gives " << fields.DecimalHours << ", not "
-                                  << expected;
-                }
-            }
+    ForEveryClockTime(1000, [&](const char* entry, long hours, long minutes, long seconds) {
+        window.Answer(entry);
+        ClockToDecimal(window, fields);
+        window.Forget();
+        const float expected = NearestHours(hours * 3600 + minutes * 60 + seconds);
+        if (fields.DecimalHours != expected && ++wrong <= 5) {
+            ADD_FAILURE() << entry << " gives " << fields.DecimalHours << ", not " << expected;
         }
-    }
+    });
     EXPECT_EQ(wrong, 0);
 }
 

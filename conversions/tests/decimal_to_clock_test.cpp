@@ -5,14 +5,18 @@
 #include <cstdio>
 #include <string>
 
+#include "clock_times.h"
 #include "clock_to_decimal.h"
+#include "expect_error.h"
 #include "fake_window.h"
 #include "run_time_error.h"
 
 namespace kalvorin {
 namespace {
 
+using testing::ExpectError;
 using testing::FakeWindow;
+using testing::ForEveryClockTime;
 using testing::WithSeparator;
 
 struct LineCase {
@@ -60,12 +64,7 @@ TEST(DecimalToClock, RefusesWhatIsOutOfRangeOrNotANumber) {
         SCOPED_TRACE(entry);
         FakeWindow window;
         window.Answer(entry);
-        try {
-            DecimalToClock(window);
-            ADD_FAILURE() << "converted";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.kind(), kind);
-        }
+        ExpectError(kind, [&] { DecimalToClock(window); });
         EXPECT_TRUE(window.list2.empty());
     }
 }
@@ -90,28 +89,22 @@ TEST(DecimalToClock, UndoesClockToDecimalForEverySecondOfAThousandHours) {
     FakeWindow window;
     ClockFields fields;
     long wrong = 0;
-    for (long hours = 0; hours < 1000; ++hours) {
-        for (int minutes = 0; minutes < 60; ++minutes) {
-            for (int seconds = 0; seconds < 60; ++seconds) {
-                char entry[16];
-                std::snprintf(entry, sizeof entry, "%ld,%02d%02d", hours, minutes, seconds);
-                window.Answer(entry);
-                ClockToDecimal(window, fields);
-                const std::string decimal = ResultOf(window.list1.back());
-                window.Answer(decimal);
-                DecimalToClock(window);
+    ForEveryClockTime(1000, [&](const char* entry, long hours, long minutes, long seconds) {
+        window.Answer(entry);
+        ClockToDecimal(window, fields);
+        const std::string decimal = ResultOf(window.list1.back());
+        window.Answer(decimal);
+        DecimalToClock(window);
 
-                char expected[64];
-                std::snprintf(expected, sizeof expected, " er  %ld t. %d m. %d s. ", hours, minutes,
-                              seconds);
-                const std::string& line = window.list2.back();
-                if (!line.ends_with(expected) && ++wrong <= 5) {
-                    ADD_FAILURE() << entry << " -> " << decimal << " -> \"" << line << "\"";
-                }
-                window.Forget();
-            }
+        char expected[64];
+        std::snprintf(expected, sizeof expected, " er  %ld t. %ld m. %ld s. ", hours, minutes,
+                      seconds);
+        const std::string& line = window.list2.back();
+        if (!line.ends_with(expected) && ++wrong <= 5) {
+            ADD_FAILURE() << entry << " -> " << decimal << " -> \"" << line << "\"";
         }
-    }
+        window.Forget();
+    });
     EXPECT_EQ(wrong, 0);
 }
 

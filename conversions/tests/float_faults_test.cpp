@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "run_time_error.h"
+#include "expect_error.h"
 
 namespace kalvorin {
 namespace {
@@ -33,12 +33,7 @@ TEST(CheckArithmetic, RaisesTheKindOfTheFault) {
         huge = 1e308;
         ClearArithmetic();
         c.fault();
-        try {
-            CheckArithmetic();
-            ADD_FAILURE() << "no error";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.kind(), c.kind);
-        }
+        testing::ExpectError(c.kind, [] { CheckArithmetic(); });
     }
 }
 

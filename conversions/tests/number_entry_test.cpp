@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "expect_error.h"
 #include "fake_window.h"
 #include "float_faults.h"
 #include "run_time_error.h"
@@ -17,6 +18,7 @@
 namespace kalvorin {
 namespace {
 
+using testing::ExpectError;
 using testing::FakeWindow;
 using testing::WithSeparator;
 
@@ -75,12 +77,7 @@ TEST(ParseSingle, RejectsWhatIsNotANumber) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(std::string("\"") + text + "\"");
-        try {
-            ParseSingle(text, ',');
-            ADD_FAILURE() << "read as a number";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.kind(), ErrorKind::TypeMismatch);
-        }
+        ExpectError(ErrorKind::TypeMismatch, [text] { ParseSingle(text, ','); });
     }
 }
 
@@ -88,12 +85,7 @@ TEST(ParseSingle, RejectsTheOtherSeparator) {
     // Never silently 25 or 2,5.
     for (auto [text, separator] : {std::pair{"2.5", ','}, std::pair{"2,5", '.'}}) {
         SCOPED_TRACE(text);
-        try {
-            ParseSingle(text, separator);
-            ADD_FAILURE() << "read as a number";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.kind(), ErrorKind::TypeMismatch);
-        }
+        ExpectError(ErrorKind::TypeMismatch, [&] { ParseSingle(text, separator); });
     }
 }
 
@@ -101,12 +93,7 @@ TEST(ParseSingle, OverflowsBeyondTheFloatRange) {
     // 3,40282357e38 lies above the midpoint between the largest float and 2^128.
     for (const char* text : {"1e39", "-1e39", "3,40282357e38", "1e99999999999999999999"}) {
         SCOPED_TRACE(text);
-        try {
-            ParseSingle(text, ',');
-            ADD_FAILURE() << "read as a number";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.kind(), ErrorKind::Overflow);
-        }
+        ExpectError(ErrorKind::Overflow, [text] { ParseSingle(text, ','); });
     }
 }
 
@@ -147,12 +134,7 @@ TEST(PromptNumber, CancelGivesNothing) {
 TEST(PromptNumber, EmptyAnswerIsNotANumber) {
     FakeWindow window;
     window.Answer("");
-    try {
-        PromptNumber(window, 0.0f);
-        ADD_FAILURE() << "read as a number";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::TypeMismatch);
-    }
+    ExpectError(ErrorKind::TypeMismatch, [&] { PromptNumber(window, 0.0f); });
 }
 
 // A dialog whose toolkit divides by zero while it is open.

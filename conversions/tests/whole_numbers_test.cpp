@@ -6,20 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "run_time_error.h"
+#include "expect_error.h"
 
 namespace kalvorin {
 namespace {
 
-template <typename Call>
-void ExpectOverflow(Call call) {
-    try {
-        call();
-        ADD_FAILURE() << "no overflow";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.kind(), ErrorKind::Overflow);
-    }
-}
+using testing::ExpectError;
 
 TEST(FloorSingle, GoesDownNotTowardZero) {
     EXPECT_EQ(FloorSingle(2.0441f), 2.0f);
@@ -48,7 +40,7 @@ TEST(FloorToInt16, OverflowsOutsideTheRange) {
     const float inf = std::numeric_limits<float>::infinity();
     for (float value : {32768.0f, -32768.5f, -32769.0f, 1e30f, inf, -inf, nan}) {
         SCOPED_TRACE(value);
-        ExpectOverflow([value] { FloorToInt16(value); });
+        ExpectError(ErrorKind::Overflow, [value] { FloorToInt16(value); });
     }
 }
 
@@ -69,7 +61,7 @@ TEST(RoundToInt16, OverflowsOutsideTheRange) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double value : {32767.5, 32768.0, -32768.6, -32769.0, 1e300, inf, -inf, nan}) {
         SCOPED_TRACE(value);
-        ExpectOverflow([value] { RoundToInt16(value); });
+        ExpectError(ErrorKind::Overflow, [value] { RoundToInt16(value); });
     }
 }
 
