@@ -83,9 +83,11 @@ TEST(ParseSingle, RejectsWhatIsNotANumber) {
 
 TEST(ParseSingle, RejectsTheOtherSeparator) {
     // Never silently 25 or 2,5.
-    for (auto [text, separator] : {std::pair{"2.5", ','}, std::pair{"2,5", '.'}}) {
+    for (const auto& [text, separator] : {std::pair{"2.5", ','}, std::pair{"2,5", '.'}}) {
         SCOPED_TRACE(text);
-        ExpectError(ErrorKind::TypeMismatch, [&] { ParseSingle(text, separator); });
+        // Init-captures: clang before 16 cannot capture a structured binding.
+        ExpectError(ErrorKind::TypeMismatch,
+                    [text = text, separator = separator] { ParseSingle(text, separator); });
     }
 }
 
