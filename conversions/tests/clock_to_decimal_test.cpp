@@ -18,12 +18,8 @@ namespace {
 using testing::ExpectError;
 using testing::FakeWindow;
 using testing::ForEveryClockTime;
+using testing::LineCase;
 using testing::WithSeparator;
-
-struct LineCase {
-    const char* entry;  // as typed, with a comma
-    const char* line;   // as appended, with a comma
-};
 
 // Split by the digits typed, so 1,3 is 1 h 30 m, and negative times are the negative
 // of their magnitude.

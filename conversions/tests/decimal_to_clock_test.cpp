@@ -17,12 +17,8 @@ namespace {
 using testing::ExpectError;
 using testing::FakeWindow;
 using testing::ForEveryClockTime;
+using testing::LineCase;
 using testing::WithSeparator;
-
-struct LineCase {
-    const char* entry;  // as typed, with a comma
-    const char* line;   // as appended, with a comma
-};
 
 TEST(DecimalToClock, AppendsHoursMinutesAndSeconds) {
     const LineCase cases[] = {

@@ -52,7 +52,15 @@ class FakeWindow : public ConversionWindow {
     std::deque<std::optional<std::string>> answers_;
 };
 
-// The texts below are written with a comma, as a Danish user sees them.
+// A row of a conversion's table: the entry as typed and the line it appends, both
+// written with a comma.
+struct LineCase {
+    const char* entry;
+    const char* line;
+};
+
+// Expectations are written with a comma, as a Danish user sees them; this turns one into
+// the separator of the case.
 inline std::string WithSeparator(std::string text, char separator) {
     for (char& c : text) {
         if (c == ',') c = separator;
