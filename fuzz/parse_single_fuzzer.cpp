@@ -34,9 +34,8 @@ void Check(std::string_view input, char separator) {
     }
     if (!std::isfinite(value)) Fail("read as a non-finite value", input, separator);
 
-    if (!kalvorin::verify::CheckWrittenReadsBack(value, separator).empty()) {
-        Fail("written text does not read back stably", input, separator);
-    }
+    const std::string failure = kalvorin::verify::CheckWrittenReadsBack(value, separator);
+    if (!failure.empty()) Fail(failure.c_str(), input, separator);
 }
 
 }  // namespace
