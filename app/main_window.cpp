@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "command_button.h"
+#include "decimal_separator.h"
 #include "decimal_to_clock.h"
 #include "error_report.h"
 #include "input_dialog.h"
@@ -92,10 +93,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 }
 
-char Form1::DecimalSeparator() const {
-    // Asked at every use, so a change of the regional settings applies at once. A
-    // separator other than a comma is read and written as a point.
-    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+std::string Form1::DecimalSeparator() const {
+    // Asked at every use, so a change of the regional settings applies at once. Taken
+    // from the system locale itself: one rebuilt from its name loses the user's own
+    // number format.
+    return kalvorin::UsableSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 std::optional<std::string> Form1::InputBox(const std::string& prompt, const std::string& title) {

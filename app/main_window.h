@@ -17,7 +17,7 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
   public:
     explicit Form1(QWidget* parent = nullptr);
 
-    char DecimalSeparator() const override;
+    std::string DecimalSeparator() const override;
     std::optional<std::string> InputBox(const std::string& prompt,
                                         const std::string& title) override;
     void AddItem(kalvorin::ResultList list, const std::string& line) override;

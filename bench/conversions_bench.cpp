@@ -20,7 +20,7 @@ const std::array<float, 6> kValues = {2.0441f, 1.3f, -1.25f, 12.303f, 0.0025f, 3
 void ParseSingle(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kalvorin::ParseSingle(kTexts[i++ % kTexts.size()], ','));
+        benchmark::DoNotOptimize(kalvorin::ParseSingle(kTexts[i++ % kTexts.size()], ","));
     }
 }
 BENCHMARK(ParseSingle);
@@ -28,7 +28,7 @@ BENCHMARK(ParseSingle);
 void FormatSingle(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kalvorin::FormatSingle(kValues[i++ % kValues.size()], ','));
+        benchmark::DoNotOptimize(kalvorin::FormatSingle(kValues[i++ % kValues.size()], ","));
     }
 }
 BENCHMARK(FormatSingle);

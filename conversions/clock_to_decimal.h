@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "conversion_window.h"
 
 namespace kalvorin {
@@ -18,8 +21,13 @@ struct ClockFields {
 };
 
 // Stores the entry and splits it by its decimal digits into the other fields, with the
-// time in decimal hours in DecimalHours.
+// float nearest to the exact time in decimal hours in DecimalHours.
 void ConvertClockEntry(float entry, ClockFields& fields);
+
+// The exact time of the entry in decimal hours, rounded once to seven significant digits
+// and written as FormatSingle writes: 4,0441 (4,0780555...) gives "4,078056", where
+// writing the nearest float would round a second time, to "4,078055".
+std::string DecimalHoursText(float entry, std::string_view decimalSeparator);
 
 // Asks for a clock time written H.MMSS (2 h 4 m 41 s as 2,0441), converts it to decimal
 // hours and appends " Tid <entry> er <hours>" to List1. A cancelled dialog changes nothing.

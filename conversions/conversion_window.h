@@ -17,8 +17,9 @@ class ConversionWindow {
   public:
     virtual ~ConversionWindow() = default;
 
-    // The decimal separator of the user's regional settings.
-    virtual char DecimalSeparator() const = 0;
+    // The decimal separator of the user's regional settings, in UTF-8, as UsableSeparator
+    // gives it.
+    virtual std::string DecimalSeparator() const = 0;
 
     // Shows the modal input dialog and returns the text typed, or nothing when the
     // user cancels it.

@@ -8,19 +8,23 @@
 #include "float_faults.h"
 #include "number_text.h"
 #include "run_time_error.h"
+#include "unicode_text.h"
 
 namespace kalvorin {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
+// Reads a sign at position i, if there is one: a plus, a hyphen-minus or the minus sign
+// that pasted text often has. Tells whether it was a minus.
+bool ReadSign(std::string_view text, std::size_t& i) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
+    if (text.substr(i).starts_with(kMinusSign)) {
+        i += kMinusSign.size();
+        return true;
+    }
+    return false;
 }
 
 [[noreturn]] void NotANumber() { throw RunTimeError(ErrorKind::TypeMismatch); }
@@ -35,21 +39,18 @@ struct CheckedNumber {
     long magnitude = 0;
 };
 
-CheckedNumber Check(std::string_view text, char decimalSeparator) {
+CheckedNumber Check(std::string_view text, std::string_view decimalSeparator) {
     CheckedNumber number;
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        number.negative = text[i] == '-';
-        if (number.negative) number.text += '-';
-        ++i;
-    }
+    number.negative = ReadSign(text, i);
+    if (number.negative) number.text += '-';
 
     bool seenSeparator = false;
     bool seenDigit = false;
     bool seenNonZero = false;
     long integerDigits = 0;  // significant digits before the separator
     long leadingFractionZeros = 0;
-    for (; i < text.size(); ++i) {
+    while (i < text.size()) {
         const char c = text[i];
         if (IsDigit(c)) {
             seenDigit = true;
@@ -57,9 +58,12 @@ CheckedNumber Check(std::string_view text, char decimalSeparator) {
             if (!seenSeparator && seenNonZero) ++integerDigits;
             if (seenSeparator && !seenNonZero) ++leadingFractionZeros;
             number.text += c;
-        } else if (c == decimalSeparator && !seenSeparator) {
+            ++i;
+        } else if (!seenSeparator && !decimalSeparator.empty() &&
+                   text.substr(i).starts_with(decimalSeparator)) {
             seenSeparator = true;
             number.text += '.';
+            i += decimalSeparator.size();
         } else {
             break;
         }
@@ -69,11 +73,7 @@ CheckedNumber Check(std::string_view text, char decimalSeparator) {
 
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
+        const bool negativeExponent = ReadSign(text, i);
         number.text += 'e';
         if (negativeExponent) number.text += '-';
         long exponent = 0;
@@ -92,8 +92,8 @@ CheckedNumber Check(std::string_view text, char decimalSeparator) {
 
 }  // namespace
 
-float ParseSingle(std::string_view text, char decimalSeparator) {
-    const CheckedNumber number = Check(TrimBlanks(text), decimalSeparator);
+float ParseSingle(std::string_view text, std::string_view decimalSeparator) {
+    const CheckedNumber number = Check(TrimWhiteSpace(text), decimalSeparator);
     float value = 0.0f;
     const char* first = number.text.data();
     const char* last = first + number.text.size();
@@ -101,7 +101,7 @@ float ParseSingle(std::string_view text, char decimalSeparator) {
     // would round twice.
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        if (number.magnitude >= 0) throw RunTimeError(ErrorKind::Overflow);
+        if (number.magnitude >= 0) throw RunTimeError(ErrorKind::Overflow, Range::Float);
         return number.negative ? -0.0f : 0.0f;
     }
     if (error != std::errc() || end != last) NotANumber();
@@ -109,7 +109,7 @@ float ParseSingle(std::string_view text, char decimalSeparator) {
 }
 
 std::optional<float> PromptNumber(ConversionWindow& window, float entryValue) {
-    const char separator = window.DecimalSeparator();
+    const std::string separator = window.DecimalSeparator();
     const std::optional<std::string> answer =
         window.InputBox(std::string(kEntryPrompt), FormatSingle(entryValue, separator));
     // The toolkit does arithmetic of its own while the dialog is up; none of its

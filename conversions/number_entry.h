@@ -16,9 +16,10 @@ inline constexpr std::string_view kEntryPrompt = "Decimaltal: ";
 std::optional<float> PromptNumber(ConversionWindow& window, float entryValue);
 
 // Reads a decimal number written with the given separator as the nearest 32-bit float.
-// Accepts blanks around the number, a sign, digits with at most one separator and an
-// exponent (e or E). Raises TypeMismatch for anything else and Overflow beyond the float
-// range; a value too small for a float reads as zero.
-float ParseSingle(std::string_view text, char decimalSeparator);
+// Accepts white space around the number, a sign (+, - or the minus sign U+2212), ASCII
+// digits with at most one separator and an exponent (e or E, with a sign of its own).
+// Raises TypeMismatch for anything else and Overflow beyond the float range; a value too
+// small for a float reads as zero.
+float ParseSingle(std::string_view text, std::string_view decimalSeparator);
 
 }  // namespace kalvorin

@@ -20,6 +20,7 @@ const char* Describe(ErrorKind kind) {
 
 }  // namespace
 
-RunTimeError::RunTimeError(ErrorKind kind) : std::runtime_error(Describe(kind)), kind_(kind) {}
+RunTimeError::RunTimeError(ErrorKind kind, Range range)
+    : std::runtime_error(Describe(kind)), kind_(kind), range_(range) {}
 
 }  // namespace kalvorin

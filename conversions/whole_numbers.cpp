@@ -10,7 +10,8 @@ float FloorSingle(float value) { return std::floor(value); }
 
 std::int16_t WholeToInt16(double whole) {
     // Written so that NaN fails the test too.
-    if (!(whole >= -32768.0 && whole <= 32767.0)) throw RunTimeError(ErrorKind::Overflow);
+    if (!(whole >= -32768.0 && whole <= 32767.0))
+        throw RunTimeError(ErrorKind::Overflow, Range::Int16);
     return static_cast<std::int16_t>(whole);
 }
 
@@ -18,7 +19,8 @@ std::int16_t FloorToInt16(float value) { return WholeToInt16(FloorSingle(value))
 
 std::int16_t RoundToInt16(double value) {
     // Out of range before any arithmetic, so that an infinity raises no invalid operation.
-    if (!(value > -32769.0 && value < 32768.0)) throw RunTimeError(ErrorKind::Overflow);
+    if (!(value > -32769.0 && value < 32768.0))
+        throw RunTimeError(ErrorKind::Overflow, Range::Int16);
     // Not std::nearbyint: the result must not depend on the current rounding mode.
     const double lower = std::floor(value);
     const double rest = value - lower;  // exact

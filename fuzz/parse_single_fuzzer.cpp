@@ -1,4 +1,4 @@
-// libFuzzer target: any bytes at all, read as a number under either separator, give a
+// libFuzzer target: any bytes at all, read as a number under any of four separators, give a
 // finite float or a type mismatch or overflow, and whatever is read is written and read
 // back stably, as the sweep of every float checks it.
 
@@ -16,12 +16,13 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, std::string_view input, char separator) {
-    std::fprintf(stderr, "%s (separator '%c', %zu bytes)\n", what, separator, input.size());
+[[noreturn]] void Fail(const char* what, std::string_view input, std::string_view separator) {
+    std::fprintf(stderr, "%s (separator \"%.*s\", %zu bytes)\n", what,
+                 static_cast<int>(separator.size()), separator.data(), input.size());
     std::abort();
 }
 
-void Check(std::string_view input, char separator) {
+void Check(std::string_view input, std::string_view separator) {
     using kalvorin::ErrorKind;
     float value = 0.0f;
     try {
@@ -42,7 +43,7 @@ void Check(std::string_view input, char separator) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    Check(input, ',');
-    Check(input, '.');
+    // The two usual separators, one that is not ASCII and one of several characters.
+    for (std::string_view separator : {",", ".", "\xD9\xAB", "::"}) Check(input, separator);
     return 0;
 }

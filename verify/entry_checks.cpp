@@ -22,12 +22,12 @@ std::string Describe(std::uint32_t bits, const std::string& what) {
     return prefix + what;
 }
 
-std::string ShortestText(float value, char separator) {
+std::string ShortestText(float value, std::string_view separator) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
-    for (char& c : text) {
-        if (c == '.') c = separator;
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
     }
     return text;
 }
@@ -43,7 +43,7 @@ bool IsPowerOfTen(const std::string& text) {
     return ones == 1;
 }
 
-std::string CheckNumberText(float value, char separator) {
+std::string CheckNumberText(float value, std::string_view separator) {
     if (std::string failure = CheckWrittenReadsBack(value, separator); !failure.empty()) {
         return failure;
     }
@@ -59,14 +59,19 @@ std::string CheckNumberText(float value, char separator) {
     return {};
 }
 
-std::string CheckClockToDecimal(float entry) {
+std::string CheckClockToDecimal(float entry, std::string_view separator) {
     ClockFields fields;
+    std::string text;
     try {
         ClearArithmetic();
         ConvertClockEntry(entry, fields);
         CheckArithmetic();
+        text = DecimalHoursText(entry, separator);
+        if (!std::isfinite(ParseSingle(text, separator))) {
+            return "clock time is written \"" + text + "\", which is not finite";
+        }
     } catch (const RunTimeError& error) {
-        return std::string("clock time raises ") + error.what();
+        return "clock time raises " + std::string(error.what()) + " (\"" + text + "\")";
     }
     if (!std::isfinite(fields.DecimalHours)) return "clock time gives a non-finite result";
     return {};
@@ -92,7 +97,7 @@ std::string CheckDecimalToClock(float entry) {
 
 }  // namespace
 
-std::string CheckWrittenReadsBack(float value, char separator) {
+std::string CheckWrittenReadsBack(float value, std::string_view separator) {
     const std::string written = FormatSingle(value, separator);
     std::string again;
     try {
@@ -111,7 +116,8 @@ std::string CheckWrittenReadsBack(float value, char separator) {
 
 std::string CheckEntry(std::uint32_t bits) {
     const auto value = std::bit_cast<float>(bits);
-    const char separator = (bits & 1u) != 0 ? ',' : '.';
+    constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB"};
+    const std::string_view separator = kSeparators[bits % 3];
 
     if (!std::isfinite(value)) {
         const std::string written = FormatSingle(value, separator);
@@ -126,8 +132,8 @@ std::string CheckEntry(std::uint32_t bits) {
         return {};
     }
 
-    for (const auto& check : {CheckNumberText(value, separator), CheckClockToDecimal(value),
-                              CheckDecimalToClock(value)}) {
+    for (const auto& check : {CheckNumberText(value, separator),
+                              CheckClockToDecimal(value, separator), CheckDecimalToClock(value)}) {
         if (!check.empty()) return Describe(bits, check);
     }
     return {};

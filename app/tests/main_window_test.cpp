@@ -81,7 +81,7 @@ void MainWindowTest::initTestCase() {
     // says must make no difference.
     qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
     // The window must take its separator from the regional settings.
-    QCOMPARE(QChar::fromLatin1(Form1().DecimalSeparator()), separator_);
+    QCOMPARE(QString::fromStdString(Form1().DecimalSeparator()), QString(separator_));
 }
 
 void MainWindowTest::init() {
@@ -397,21 +397,25 @@ void MainWindowTest::reportsAnErrorAndGoesOn_data() {
     QTest::addColumn<QString>("entry");  // typed as it stands, whatever the separator
     QTest::addColumn<QString>("message");
     const bool comma = separator_ == QLatin1Char(',');
-    const QString notANumber = comma ? QStringLiteral("bruger komma som decimaltegn")
-                                     : QStringLiteral("bruger punktum som decimaltegn");
-    const QString outOfRange = QStringLiteral("uden for det område");
+    const QString name = comma ? QStringLiteral("komma")
+                         : separator_ == QLatin1Char('.')
+                             ? QStringLiteral("punktum")
+                             : QStringLiteral("\u201C%1\u201D").arg(separator_);
+    const QString notANumber = QStringLiteral("bruger %1 som decimaltegn").arg(name);
+    const QString tooLarge = QStringLiteral("for stort");
+    const QString outOfRange = QStringLiteral("fra -32768 til 32767");
     for (const char* button : {"Command1", "Command2"}) {
         const QByteArray prefix = QByteArray(button) + ": ";
         QTest::newRow(prefix + "letters") << button << "abc" << notANumber;
         QTest::newRow(prefix + "OK on an empty field") << button << "" << notANumber;
         QTest::newRow(prefix + "the other separator")
             << button << (comma ? "2.0441" : "2,0441") << notANumber;
-        QTest::newRow(prefix + "beyond the float range") << button << "1e39" << outOfRange;
+        QTest::newRow(prefix + "beyond the float range") << button << "1e39" << tooLarge;
     }
     QTest::newRow("Command2: hours beyond 32767") << "Command2"
                                                   << "32768" << outOfRange;
     QTest::newRow("Command2: hours below -32768")
-        << "Command2" << (comma ? "-32768,5" : "-32768.5") << outOfRange;
+        << "Command2" << Local(QStringLiteral("-32768,5")) << outOfRange;
 }
 
 void MainWindowTest::reportsAnErrorAndGoesOn() {

@@ -36,7 +36,12 @@ class ModalScript {
         steps_.emplace_back([text](QWidget* modal) {
             auto* edit = modal->findChild<QLineEdit*>();
             if (!edit) return false;
-            QTest::keyClicks(edit, text);
+            // Key by key, as typed; QTest::keyClicks knows only ASCII, and a separator
+            // such as U+066B is not.
+            for (const QChar c : text) {
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
             QTest::keyClick(edit, Qt::Key_Return);
             return true;
         });

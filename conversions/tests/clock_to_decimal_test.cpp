@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "clock_times.h"
 #include "expect_error.h"
@@ -22,16 +24,21 @@ using testing::LineCase;
 using testing::WithSeparator;
 
 // Split by the digits typed, so 1,3 is 1 h 30 m, and negative times are the negative
-// of their magnitude.
+// of their magnitude. The result is the exact time rounded once to seven digits.
 const LineCase kLineCases[] = {
     {"2,0441", " Tid 2,0441 er 2,078056"},
+    {"4,0441", " Tid 4,0441 er 4,078056"},  // 4,0780555...; its nearest float is written 4,078055
+    {"0,0003", " Tid 0,0003 er 0,0008333333"},   // not 0,0008333334, as its float is written
+    {"1000,0009", " Tid 1000,001 er 1000,002"},  // 1000,0025: a tie, to the even digit
+    {"1000,0027", " Tid 1000,003 er 1000,008"},  // 1000,0075: a tie, up from the odd digit
     {"1,3", " Tid 1,3 er 1,5"},
     {"0,3", " Tid 0,3 er 0,5"},
     {"10,45", " Tid 10,45 er 10,75"},
     {"0,13", " Tid 0,13 er 0,2166667"},
     {"12,303", " Tid 12,303 er 12,50833"},
-    {"2,75", " Tid 2,75 er 3,25"},  // 75 minutes are not refused
-    {"2,04415", " Tid 2,04415 er 2,078194"},
+    {"2,75", " Tid 2,75 er 3,25"},                 // 75 minutes are not refused
+    {"2,04415", " Tid 2,04415 er 2,078194"},       // 41,5 s
+    {"0,00000001", " Tid 1E-08 er 2,777778E-08"},  // 0,0001 s
     {"-2,0441", " Tid -2,0441 er -2,078056"},
     {"-0,0001", " Tid -0,0001 er -0,0002777778"},
     {"0", " Tid 0 er 0"},
@@ -42,7 +49,7 @@ const LineCase kLineCases[] = {
 };
 
 TEST(ClockToDecimal, AppendsTheTimeInDecimalHours) {
-    for (char separator : {',', '.'}) {
+    for (std::string_view separator : testing::kSeparators) {
         for (const LineCase& c : kLineCases) {
             SCOPED_TRACE(c.entry);
             FakeWindow window(separator);
@@ -117,7 +124,7 @@ TEST(ClockToDecimal, GivesAFiniteResultForExtremeEntries) {
     for (float entry : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                         std::numeric_limits<float>::denorm_min(), 8388607.5f, 8388608.0f}) {
         SCOPED_TRACE(entry);
-        FakeWindow window('.');
+        FakeWindow window(".");
         ClockFields fields;
         char text[64];
         const auto written = std::to_chars(text, text + sizeof text, entry);
@@ -125,6 +132,12 @@ TEST(ClockToDecimal, GivesAFiniteResultForExtremeEntries) {
         ASSERT_NO_THROW(ClockToDecimal(window, fields));
         EXPECT_TRUE(std::isfinite(fields.DecimalHours));
     }
+}
+
+std::int64_t Pow10(int power) {
+    std::int64_t value = 1;
+    for (int i = 0; i < power; ++i) value *= 10;
+    return value;
 }
 
 // The float nearest to n seconds in hours, chosen exactly: float times 3600 and a whole
@@ -140,17 +153,70 @@ float NearestHours(long whole) {
     return best;
 }
 
-TEST(ClockToDecimal, EveryClockTimeOfAThousandHoursGivesTheNearestFloat) {
+// A number as significant digits times a power of ten: d * 10^power.
+struct Scaled {
+    std::int64_t digits = 0;
+    int power = 0;
+};
+
+// n seconds in hours rounded once to seven significant digits, a tie to the even one, by
+// integer arithmetic alone: n / 3600 = d * 10^power with 10^6 <= d < 10^7.
+Scaled SevenDigitsOfHours(std::int64_t seconds) {
+    // The power of ten of the first digit: the largest with 10^power <= n / 3600. Every
+    // time here is below 1000 hours.
+    const auto atMost = [seconds](int power) {
+        return power >= 0 ? 3600 * Pow10(power) <= seconds : 3600 <= seconds * Pow10(-power);
+    };
+    int exponent = 2;
+    while (!atMost(exponent)) --exponent;
+    const std::int64_t numerator = seconds * Pow10(6 - exponent);
+    std::int64_t digits = numerator / 3600;
+    const std::int64_t twiceRest = 2 * (numerator % 3600);
+    if (twiceRest > 3600 || (twiceRest == 3600 && digits % 2 == 1)) ++digits;
+    return {digits, exponent - 6};
+}
+
+// Reads a shown number such as "0,0008333333" or "2,777778E-08" into digits and power,
+// by hand, so that no float enters the comparison.
+Scaled ReadShown(const std::string& text) {
+    Scaled number;
+    bool afterSeparator = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (text[i] == ',') {
+            afterSeparator = true;
+            continue;
+        }
+        number.digits = number.digits * 10 + (text[i] - '0');
+        if (afterSeparator) --number.power;
+    }
+    if (i < text.size()) number.power += std::stoi(text.substr(i + 1));
+    return number;
+}
+
+bool SameNumber(Scaled a, Scaled b) {
+    if (a.power < b.power) std::swap(a, b);
+    for (; a.power > b.power; --a.power) a.digits *= 10;
+    return a.digits == b.digits;
+}
+
+TEST(ClockToDecimal, EveryClockTimeOfAThousandHoursGivesTheExactTimeRoundedOnce) {
     FakeWindow window;
     ClockFields fields;
     long wrong = 0;
     ForEveryClockTime(1000, [&](const char* entry, long hours, long minutes, long seconds) {
         window.Answer(entry);
         ClockToDecimal(window, fields);
+        const std::string shown = window.list1.back().substr(window.list1.back().find(" er ") + 4);
         window.Forget();
-        const float expected = NearestHours(hours * 3600 + minutes * 60 + seconds);
-        if (fields.DecimalHours != expected && ++wrong <= 5) {
-            ADD_FAILURE() << entry << " gives " << fields.DecimalHours << ", not " << expected;
+        const long total = hours * 3600 + minutes * 60 + seconds;
+        const float nearest = NearestHours(total);
+        if (fields.DecimalHours != nearest && ++wrong <= 5) {
+            ADD_FAILURE() << entry << " gives " << fields.DecimalHours << ", not " << nearest;
+        }
+        if (total != 0 && !SameNumber(ReadShown(shown), SevenDigitsOfHours(total)) &&
+            ++wrong <= 5) {
+            ADD_FAILURE() << entry << " is shown as " << shown;
         }
     });
     EXPECT_EQ(wrong, 0);

@@ -37,7 +37,7 @@ TEST(DecimalToClock, AppendsHoursMinutesAndSeconds) {
         {"-32768", "Tital  -32768 er  -32768 t. 0 m. 0 s. "},
         {"-32767,5", "Tital  -32767,5 er  -32768 t. 30 m. 0 s. "},
     };
-    for (char separator : {',', '.'}) {
+    for (std::string_view separator : testing::kSeparators) {
         for (const LineCase& c : cases) {
             SCOPED_TRACE(c.entry);
             FakeWindow window(separator);
@@ -50,17 +50,26 @@ TEST(DecimalToClock, AppendsHoursMinutesAndSeconds) {
 }
 
 TEST(DecimalToClock, RefusesWhatIsOutOfRangeOrNotANumber) {
-    const std::pair<const char*, ErrorKind> cases[] = {
-        {"32768", ErrorKind::Overflow},    {"32767,9999", ErrorKind::Overflow},  // held as 32768
-        {"-32768,5", ErrorKind::Overflow}, {"1e39", ErrorKind::Overflow},
-        {"abc", ErrorKind::TypeMismatch},  {"", ErrorKind::TypeMismatch},
-        {"1.5", ErrorKind::TypeMismatch},
+    // The range tells the report what to say is allowed.
+    struct Case {
+        const char* entry;
+        ErrorKind kind;
+        Range range;
     };
-    for (auto [entry, kind] : cases) {
+    const Case cases[] = {
+        {"32768", ErrorKind::Overflow, Range::Int16},
+        {"32767,9999", ErrorKind::Overflow, Range::Int16},  // held as 32768
+        {"-32768,5", ErrorKind::Overflow, Range::Int16},
+        {"1e39", ErrorKind::Overflow, Range::Float},
+        {"abc", ErrorKind::TypeMismatch, Range::Unknown},
+        {"", ErrorKind::TypeMismatch, Range::Unknown},
+        {"1.5", ErrorKind::TypeMismatch, Range::Unknown},
+    };
+    for (auto [entry, kind, range] : cases) {
         SCOPED_TRACE(entry);
         FakeWindow window;
         window.Answer(entry);
-        ExpectError(kind, [&] { DecimalToClock(window); });
+        ExpectError(kind, range, [&] { DecimalToClock(window); });
         EXPECT_TRUE(window.list2.empty());
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion_window.h"
@@ -14,7 +15,7 @@ namespace kalvorin::testing {
 // conversions show and append.
 class FakeWindow : public ConversionWindow {
   public:
-    explicit FakeWindow(char separator = ',') : separator_(separator) {}
+    explicit FakeWindow(std::string_view separator = ",") : separator_(separator) {}
 
     // The answer to the next dialog; nothing stands for Cancel.
     void Answer(std::optional<std::string> text) { answers_.push_back(std::move(text)); }
@@ -26,7 +27,7 @@ class FakeWindow : public ConversionWindow {
         list2.clear();
     }
 
-    char DecimalSeparator() const override { return separator_; }
+    std::string DecimalSeparator() const override { return separator_; }
 
     std::optional<std::string> InputBox(const std::string& prompt,
                                         const std::string& title) override {
@@ -48,7 +49,7 @@ class FakeWindow : public ConversionWindow {
     std::vector<std::string> list2;
 
   private:
-    char separator_;
+    std::string separator_;
     std::deque<std::optional<std::string>> answers_;
 };
 
@@ -59,13 +60,23 @@ struct LineCase {
     const char* line;
 };
 
+// The separators the tables run under: the two usual ones, the Arabic decimal separator
+// U+066B that Qt reports under Arabic, Persian or Pashto settings, and one of several
+// characters, as a Windows number format allows.
+inline constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB", "::"};
+
 // Expectations are written with a comma, as a Danish user sees them; this turns one into
 // the separator of the case.
-inline std::string WithSeparator(std::string text, char separator) {
-    for (char& c : text) {
-        if (c == ',') c = separator;
+inline std::string WithSeparator(std::string_view text, std::string_view separator) {
+    std::string result;
+    for (char c : text) {
+        if (c == ',') {
+            result += separator;
+        } else {
+            result += c;
+        }
     }
-    return text;
+    return result;
 }
 
 }  // namespace kalvorin::testing

@@ -33,6 +33,13 @@ const ReadCase kReadCases[] = {
     {"whole number", "7", 7.0f},
     {"zero", "0", 0.0f},
     {"blanks around", " \t2,5  ", 2.5f},
+    // Pasted from a spreadsheet, a web page or a document.
+    {"no-break spaces around", "\302\2402,5\302\240", 2.5f},
+    {"narrow no-break space", "\342\200\2572,5", 2.5f},
+    {"line break after", "2,5\r\n", 2.5f},
+    {"ideographic space", "\343\200\2002,5", 2.5f},
+    {"minus sign U+2212", "\342\210\2222,5", -2.5f},
+    {"minus sign in the exponent", "2,5e\342\210\2223", 0.0025f},
     {"plus sign", "+2,5", 2.5f},
     {"minus sign", "-2,5", -2.5f},
     {"no whole digits", ",5", 0.5f},
@@ -52,7 +59,7 @@ const ReadCase kReadCases[] = {
 };
 
 TEST(ParseSingle, ReadsTheNearestFloatUnderEitherSeparator) {
-    for (char separator : {',', '.'}) {
+    for (std::string_view separator : testing::kSeparators) {
         for (const ReadCase& c : kReadCases) {
             const std::string text = WithSeparator(c.text, separator);
             SCOPED_TRACE(std::string(c.name) + ": " + text);
@@ -63,27 +70,59 @@ TEST(ParseSingle, ReadsTheNearestFloatUnderEitherSeparator) {
 }
 
 TEST(ParseSingle, KeepsTheSignOfAnUnderflow) {
-    EXPECT_TRUE(std::signbit(ParseSingle("-1e-50", ',')));
+    EXPECT_TRUE(std::signbit(ParseSingle("-1e-50", ",")));
 }
 
 TEST(ParseSingle, RejectsWhatIsNotANumber) {
     const char* const texts[] = {
-        "",          "   ",      "abc",    "inf",   "-inf",
-        "nan",       "infinity", "0x1p3",  "0x10",  "2.5",
-        "1.000",     "1,2,3",    "1 000",  "--1",   "+-1",
-        "1e",        "1e+",      "e5",     ",",     "-",
-        "+",         "2,5abc",   "2,5 e3", "1e3,5", "\342\210\2221" /* U+2212 minus */,
-        "1\xc2\xa0",
+        "",
+        "   ",
+        "abc",
+        "inf",
+        "-inf",
+        "nan",
+        "infinity",
+        "0x1p3",
+        "0x10",
+        "2.5",
+        "1.000",
+        "1,2,3",
+        "1 000",
+        "--1",
+        "+-1",
+        "1e",
+        "1e+",
+        "e5",
+        ",",
+        "-",
+        "+",
+        "2,5abc",
+        "2,5 e3",
+        "1e3,5",
+        // White space inside the number, or characters that only look like blanks.
+        "2, 5",
+        "1\302\240000",
+        "\342\200\2132" /* zero-width space */,
+        "\357\273\2772" /* byte order mark */,
+        // Digits other than ASCII, and signs doubled.
+        "\xD9\xA2" /* Arabic-Indic two */,
+        "\xEF\xBC\x92" /* full-width two */,
+        "\xE2\x88\x92-1",
+        "-\342\210\2221",
+        "\xE2\x88\x92",
+        // Half a UTF-8 sequence.
+        "\342\2101",
+        "1\xC2",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(std::string("\"") + text + "\"");
-        ExpectError(ErrorKind::TypeMismatch, [text] { ParseSingle(text, ','); });
+        ExpectError(ErrorKind::TypeMismatch, [text] { ParseSingle(text, ","); });
     }
 }
 
 TEST(ParseSingle, RejectsTheOtherSeparator) {
     // Never silently 25 or 2,5.
-    for (const auto& [text, separator] : {std::pair{"2.5", ','}, std::pair{"2,5", '.'}}) {
+    for (const auto& [text, separator] : {std::pair{"2.5", ","}, std::pair{"2,5", "."}}) {
         SCOPED_TRACE(text);
         // Init-captures: clang before 16 cannot capture a structured binding.
         ExpectError(ErrorKind::TypeMismatch,
@@ -91,11 +130,34 @@ TEST(ParseSingle, RejectsTheOtherSeparator) {
     }
 }
 
+TEST(ParseSingle, ReadsASeparatorOfAnyLengthAsItStands) {
+    struct Case {
+        const char* text;
+        const char* separator;
+        float expected;
+    };
+    const Case cases[] = {
+        {"2\331\2535", "\xD9\xAB", 2.5f},  // U+066B ARABIC DECIMAL SEPARATOR
+        {"2::5", "::", 2.5f},
+        {"\342\210\2222::5e1", "::", -25.0f},
+        {"::5", "::", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseSingle(c.text, c.separator), c.expected);
+    }
+    // Half a separator, or one of its characters alone, is no separator.
+    for (const char* text : {"2:5", "2:::5", "2\3315", "2,5", "2.5"}) {
+        SCOPED_TRACE(text);
+        ExpectError(ErrorKind::TypeMismatch, [text] { ParseSingle(text, "::"); });
+    }
+}
+
 TEST(ParseSingle, OverflowsBeyondTheFloatRange) {
     // 3,40282357e38 lies above the midpoint between the largest float and 2^128.
     for (const char* text : {"1e39", "-1e39", "3,40282357e38", "1e99999999999999999999"}) {
         SCOPED_TRACE(text);
-        ExpectError(ErrorKind::Overflow, [text] { ParseSingle(text, ','); });
+        ExpectError(ErrorKind::Overflow, Range::Float, [text] { ParseSingle(text, ","); });
     }
 }
 
@@ -112,8 +174,8 @@ TEST(ParseSingle, IgnoresTheCLibraryLocale) {
     }
     if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed";
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
-    EXPECT_EQ(ParseSingle("2.0441", '.'), 2.0441f);
-    EXPECT_EQ(ParseSingle("2,0441", ','), 2.0441f);
+    EXPECT_EQ(ParseSingle("2.0441", "."), 2.0441f);
+    EXPECT_EQ(ParseSingle("2,0441", ","), 2.0441f);
     std::setlocale(LC_ALL, previous.c_str());
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -33,7 +36,7 @@ TEST(FormatSingle, WritesAtMostSevenSignificantDigits) {
         {-32768.0f, "-32768"},
         {1.0f / 3.0f, "0,3333333"},
     };
-    for (char separator : {',', '.'}) {
+    for (std::string_view separator : testing::kSeparators) {
         for (const WriteCase& c : cases) {
             SCOPED_TRACE(c.text);
             EXPECT_EQ(FormatSingle(c.value, separator), WithSeparator(c.text, separator));
@@ -58,7 +61,66 @@ TEST(FormatSingle, SwitchesToAnExponentFromTenMillionAndBelowATenThousandth) {
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatSingle(c.value, ','), c.text);
+        EXPECT_EQ(FormatSingle(c.value, ","), c.text);
+    }
+}
+
+TEST(FormatSingle, WritesWhatSevenDigitGeneralNotationWrites) {
+    // The seven-digit %g form, written straight by the standard library, on an even sample
+    // of every float: with a point, the capital E is the only difference.
+    const auto generalForm = [](float value) {
+        char buffer[32];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+        std::string text(buffer, result.ptr);
+        for (char& c : text) {
+            if (c == 'e') c = 'E';
+        }
+        return text == "-0" ? std::string("0") : text;  // negative zero is still zero
+    };
+    int failures = 0;
+    for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += 65537) {
+        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        if (!std::isfinite(value)) continue;
+        const std::string expected = generalForm(value);
+        if (FormatSingle(value, ".") != expected && ++failures <= 5) {
+            ADD_FAILURE() << expected << " written as " << FormatSingle(value, ".");
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(FormatSingle, WritesNonFiniteValuesAsNoNumber) {
+    using limits = std::numeric_limits<float>;
+    EXPECT_EQ(FormatSingle(limits::infinity(), ","), "inf");
+    EXPECT_EQ(FormatSingle(-limits::infinity(), ","), "-inf");
+    EXPECT_EQ(FormatSingle(limits::quiet_NaN(), ","), "nan");
+}
+
+TEST(FormatSignificant, PlacesTheSeparatorByThePowerOfTen) {
+    struct Case {
+        const char* digits;
+        int exponent;
+        bool negative;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2078056", 0, false, "2,078056"},
+        {"1", 3, false, "1000"},
+        {"15", 2, false, "150"},
+        {"8333333", -4, false, "0,0008333333"},
+        {"25", 0, true, "-2,5"},
+        {"1", 7, false, "1E+07"},
+        {"2777778", -9, false, "2,777778E-09"},
+        {"1000000", 0, false, "1"},
+        {"", 0, false, "0"},
+        {"12", 38, true, "-1,2E+38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatSignificant(c.negative, c.digits, c.exponent, ","), c.text);
+        EXPECT_EQ(FormatSignificant(c.negative, c.digits, c.exponent, "\xD9\xAB"),
+                  WithSeparator(c.text, "\xD9\xAB"));
     }
 }
 

@@ -40,7 +40,7 @@ TEST(FloorToInt16, OverflowsOutsideTheRange) {
     const float inf = std::numeric_limits<float>::infinity();
     for (float value : {32768.0f, -32768.5f, -32769.0f, 1e30f, inf, -inf, nan}) {
         SCOPED_TRACE(value);
-        ExpectError(ErrorKind::Overflow, [value] { FloorToInt16(value); });
+        ExpectError(ErrorKind::Overflow, Range::Int16, [value] { FloorToInt16(value); });
     }
 }
 
@@ -61,7 +61,7 @@ TEST(RoundToInt16, OverflowsOutsideTheRange) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double value : {32767.5, 32768.0, -32768.6, -32769.0, 1e300, inf, -inf, nan}) {
         SCOPED_TRACE(value);
-        ExpectError(ErrorKind::Overflow, [value] { RoundToInt16(value); });
+        ExpectError(ErrorKind::Overflow, Range::Int16, [value] { RoundToInt16(value); });
     }
 }
 

@@ -37,10 +37,10 @@ TEST(EveryEntry, HoldsOnAnEvenSampleAndAtTheEdges) {
 TEST(WrittenReadsBack, OnlyAPowerOfTenMayReadBackAsTheFloatBelow) {
     // 1,00000006E+28 is written 1E+28, which reads back as 9,99999944E+27: seven digits
     // cannot tell the two apart. The text of the float below then reads back as itself.
-    EXPECT_EQ(CheckWrittenReadsBack(1.00000006e28f, ','), "");
-    EXPECT_EQ(CheckWrittenReadsBack(9.99999944e27f, ','), "");
+    EXPECT_EQ(CheckWrittenReadsBack(1.00000006e28f, ","), "");
+    EXPECT_EQ(CheckWrittenReadsBack(9.99999944e27f, ","), "");
     for (float value : {2.0780556f, -32768.0f, 1e-45f, 3.4028235e38f, 0.50000006f}) {
-        EXPECT_EQ(CheckWrittenReadsBack(value, ','), "") << value;
+        EXPECT_EQ(CheckWrittenReadsBack(value, ","), "") << value;
     }
 }
 
