@@ -1,0 +1,7 @@
+#include "display_check.h"
+
+// Windows and macOS always have their desktop; Qt reports anything else itself.
+std::optional<QString> MissingDisplay(const CommandLine& /*commandLine*/,
+                                      const QProcessEnvironment& /*environment*/) {
+    return std::nullopt;
+}
