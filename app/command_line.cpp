@@ -15,11 +15,10 @@ struct OptionText {
 
 // The options QApplication reads from the command line, described in Danish.
 constexpr std::array qt_options{
-    OptionText{"platform", "navn[:tilvalg]",
-               "Qt's platform: xcb, wayland, offscreen ... (QT_QPA_PLATFORM)"},
+    OptionText{"platform", "navn[:tilvalg]", "Platformen: xcb, wayland, offscreen ..."},
     OptionText{"platformpluginpath", "mappe", "Mappe med Qt's platform-plugins"},
     OptionText{"platformtheme", "tema", "Platformens tema"},
-    OptionText{"plugin", "plugin", "Endnu et plugin at indlæse; kan gives flere gange"},
+    OptionText{"plugin", "plugin", "Endnu et plugin at indlæse (flere gange)"},
     OptionText{"display", "skærm", "X11-skærmen, i stedet for DISPLAY"},
     OptionText{"qwindowgeometry", "geometri", "Vinduets størrelse og sted, som 512x349+50+50"},
     OptionText{"geometry", "geometri", "Det samme som -qwindowgeometry (under X11)"},
@@ -27,7 +26,7 @@ constexpr std::array qt_options{
     OptionText{"title", "titel", "Det samme som -qwindowtitle (under X11)"},
     OptionText{"qwindowicon", "ikon", "Vinduets ikon"},
     OptionText{"icon", "ikon", "Det samme som -qwindowicon (under X11)"},
-    OptionText{"style", "stil", "Qt's stil for knapper og felter, som Fusion eller Windows"},
+    OptionText{"style", "stil", "Stilen for knapper og felter, som Fusion"},
     OptionText{"stylesheet", "fil", "Et Qt-stylesheet at tegne vinduet med"},
     OptionText{"reverse", nullptr, "Spejlvend vinduet fra højre mod venstre"},
     OptionText{"session", "session", "Genopret fra en tidligere session"},

@@ -1,6 +1,7 @@
 #include "display_check.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QStringList>
 
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "command_line.h"
@@ -72,10 +74,24 @@ bool WaylandAnswers(const QString& socketName, const QProcessEnvironment& enviro
     return answers;
 }
 
+bool HasWaylandPlugin(const QStringList& folders) {
+    return std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
+        return !QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty();
+    });
+}
+
 }  // namespace
 
+QStringList PlatformPluginFolders(const QProcessEnvironment& environment) {
+    QStringList folders = environment.value(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"))
+                              .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return folders;
+}
+
 std::optional<QString> MissingDisplay(const CommandLine& commandLine,
-                                      const QProcessEnvironment& environment) {
+                                      const QProcessEnvironment& environment,
+                                      const QStringList& platformPluginFolders) {
     QStringList reasons;
     for (const QString& platform : Platforms(commandLine, environment)) {
         if (platform == QLatin1String("xcb")) {
@@ -98,13 +114,19 @@ std::optional<QString> MissingDisplay(const CommandLine& commandLine,
             }
             const QString variable = QStringLiteral("WAYLAND_DISPLAY");
             const QString socketName = environment.value(variable, QStringLiteral("wayland-0"));
-            if (WaylandAnswers(socketName, environment)) {
+            const bool answers = WaylandAnswers(socketName, environment);
+            if (answers && HasWaylandPlugin(platformPluginFolders)) {
                 return std::nullopt;
             }
-            reasons.append(environment.contains(variable)
-                               ? QStringLiteral("ingen Wayland-compositor svarer på %1=%2")
-                                     .arg(variable, socketName)
-                               : QStringLiteral("%1 er ikke sat").arg(variable));
+            if (answers) {
+                reasons.append(QStringLiteral(
+                    "Qt's Wayland-platform er ikke installeret (pakken qt6-wayland)"));
+            } else if (environment.contains(variable)) {
+                reasons.append(QStringLiteral("ingen Wayland-compositor svarer på %1=%2")
+                                   .arg(variable, socketName));
+            } else {
+                reasons.append(QStringLiteral("%1 er ikke sat").arg(variable));
+            }
         } else {
             // Offscreen, a frame buffer, VNC: Qt reports those itself.
             return std::nullopt;

@@ -2,6 +2,9 @@
 
 // Windows and macOS always have their desktop; Qt reports anything else itself.
 std::optional<QString> MissingDisplay(const CommandLine& /*commandLine*/,
-                                      const QProcessEnvironment& /*environment*/) {
+                                      const QProcessEnvironment& /*environment*/,
+                                      const QStringList& /*platformPluginFolders*/) {
     return std::nullopt;
 }
+
+QStringList PlatformPluginFolders(const QProcessEnvironment& /*environment*/) { return {}; }

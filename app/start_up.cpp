@@ -34,8 +34,9 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
         case StartRequest::OpenWindow:
             break;
     }
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const auto missing =
-            MissingDisplay(commandLine, QProcessEnvironment::systemEnvironment())) {
+            MissingDisplay(commandLine, environment, PlatformPluginFolders(environment))) {
         Write(stderr, *missing);
         return 1;
     }

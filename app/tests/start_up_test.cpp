@@ -188,7 +188,8 @@ void StartUpTest::findsAMissingDisplay() {
         variables.insert(variable.section(QLatin1Char('='), 0, 0),
                          variable.section(QLatin1Char('='), 1));
     }
-    const std::optional<QString> missing = MissingDisplay(ReadCommandLine(arguments), variables);
+    const std::optional<QString> missing =
+        MissingDisplay(ReadCommandLine(arguments), variables, PlatformPluginFolders(variables));
     if (named.isEmpty()) {
         QVERIFY2(!missing, qPrintable(missing.value_or(QString())));
         return;
@@ -214,10 +215,21 @@ void StartUpTest::acceptsAWaylandCompositorThatListens() {
     variables.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test"));
     variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     const CommandLine commandLine = ReadCommandLine({QStringLiteral("kalvorin2")});
-    QCOMPARE(MissingDisplay(commandLine, variables), std::nullopt);
+    const QStringList plugins = PlatformPluginFolders(variables);
+    QCOMPARE(MissingDisplay(commandLine, variables, plugins), std::nullopt);
+
+    // Without Qt's Wayland platform, Qt could not use the compositor.
+    const QTemporaryDir noPlugins;
+    const std::optional<QString> withoutPlugin =
+        MissingDisplay(commandLine, variables, {noPlugins.path()});
+    QVERIFY(withoutPlugin);
+    QVERIFY2(withoutPlugin->contains(QStringLiteral("qt6-wayland")), qPrintable(*withoutPlugin));
+
     // Gone again, it is missed, named by the variable.
     compositor.close();
-    QVERIFY(MissingDisplay(commandLine, variables));
+    const std::optional<QString> gone = MissingDisplay(commandLine, variables, plugins);
+    QVERIFY(gone);
+    QVERIFY2(gone->contains(QStringLiteral("WAYLAND_DISPLAY=wayland-test")), qPrintable(*gone));
 }
 
 namespace {
