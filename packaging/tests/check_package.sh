@@ -69,9 +69,16 @@ done
 LC_ALL=C.UTF-8 man -l "$root/usr/share/man/da/man1/kalvorin2.1.gz" 2>/dev/null |
     grep -q AFSLUTNINGSSTATUS || fail "the Danish manual page is not Danish"
 
-# The installed program answers --version without a display.
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" --version)
+# The installed program answers --version without a display, and says in one line that
+# it needs one when started without.
+version=$(env -i "$binary" --version)
 [[ $version == "KALVORIN 2 1.00" ]] || fail "--version says '$version'"
+status=0
+env -i "$binary" >"$work/no-display.log" 2>&1 || status=$?
+cat "$work/no-display.log"
+[[ $status -eq 1 && $(wc -l <"$work/no-display.log") -eq 1 ]] ||
+    fail "without a display the program ended with status $status"
+grep -q 'DISPLAY er ikke sat' "$work/no-display.log" || fail "it did not name DISPLAY"
 
 # The installed program starts and keeps running until it is told to stop; a missing
 # library or plugin would end it at once.
