@@ -26,9 +26,10 @@ test:
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The Debian package, in $(BUILD_DIR): sudo apt install ./$(BUILD_DIR)/kalvorin2_*.deb
+# Needs what building needs and the package tools, not the test tools.
 package:
-	scripts/install-deps test
-	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=ON
+	scripts/install-deps package
+	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR) --target package
 
 # Every one of the 2^32 floats through the conversions, on all cores.

@@ -1,9 +1,19 @@
 #include <QApplication>
+#include <QTranslator>
 
 #include "main_window.h"
+#include "start_up.h"
+#include "translations.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = EndBeforeWindow(argc, argv)) {
+        return *status;
+    }
     QApplication application(argc, argv);
+    QTranslator qtTexts;
+    if (LoadQtTranslation(qtTexts, QLocale(), QtTranslationFolders())) {
+        QCoreApplication::installTranslator(&qtTexts);
+    }
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.kalvorin.Kalvorin2"));
     Form1 window;

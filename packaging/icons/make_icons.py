@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a clock whose rim turns into an arrow, and writes it as
-kalvorin2.ico (32x32 in two colours, 32x32 and 16x16 in sixteen), as PNGs for the
-desktop's icon theme, and as XPM source for the window, which Qt reads without looking
-for image plugins. Standard library only; run it again after changing the drawing."""
+kalvorin2.ico (32x32 in two colours, 32x32 and 16x16 in sixteen), as PNGs and a scalable
+SVG for the desktop's icon theme, and as XPM source for the window, which Qt reads without
+looking for image plugins. Standard library only; run it again after changing the drawing."""
 
 import math
 import struct
@@ -25,44 +25,56 @@ def segment_distance(px, py, ax, ay, bx, by):
     return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
 
 
+# The drawing, on a 32-unit grid with angles clockwise from twelve, shared by the pixels
+# and the scalable icon.
+CENTRE = 16.0
+FACE, RIM = 11.6, 15.0
+RED_FROM, RED_TO = 270.0, 40.0     # the red part of the rim
+TICK_RADIUS, TICK_HALF = 9.3, 1.0
+MINUTE_TIP, HOUR_TIP = (16.0, 6.5), (21.2, 13.0)
+HAND, HOUR_WIDER = 1.1, 1.2         # half the width of the hands
+DOT = 1.6
+ARROW_TIP, ARROW_BASE = (62.0, 13.2), (40.0, 9.2, 17.2)
+
+
+def on_circle(degrees, radius):
+    return (CENTRE + radius * math.sin(math.radians(degrees)),
+            CENTRE - radius * math.cos(math.radians(degrees)))
+
+
 def draw(size):
     """One colour index (or CLEAR) a pixel, rows top first, on a 32-unit grid."""
     unit = size / 32.0
-    thin = max(0.55, 1.1 * unit) / unit  # hands stay at least a pixel wide
+    thin = max(0.55, HAND * unit) / unit  # hands stay at least a pixel wide
+    arrow = (on_circle(*ARROW_TIP), on_circle(ARROW_BASE[0], ARROW_BASE[1]),
+             on_circle(ARROW_BASE[0], ARROW_BASE[2]))
     pixels = []
     for y in range(size):
         row = []
         for x in range(size):
             px, py = (x + 0.5) / unit, (y + 0.5) / unit
-            dx, dy = px - 16.0, py - 16.0
+            dx, dy = px - CENTRE, py - CENTRE
             radius = math.hypot(dx, dy)
-            # Clockwise from twelve, in degrees.
             angle = math.degrees(math.atan2(dx, -dy)) % 360.0
             colour = CLEAR
-            if radius <= 11.6:
+            if radius <= FACE:
                 colour = WHITE
                 for tick in (0, 90, 180, 270):
-                    tx = 16 + 9.3 * math.sin(math.radians(tick))
-                    ty = 16 - 9.3 * math.cos(math.radians(tick))
-                    if abs(px - tx) < 1.0 and abs(py - ty) < 1.0:
+                    tx, ty = on_circle(tick, TICK_RADIUS)
+                    if abs(px - tx) < TICK_HALF and abs(py - ty) < TICK_HALF:
                         colour = GRAY
                 # The minute hand at twelve, the hour hand towards two.
-                if segment_distance(px, py, 16, 16, 16, 6.5) < thin:
+                if segment_distance(px, py, CENTRE, CENTRE, *MINUTE_TIP) < thin:
                     colour = BLACK
-                if segment_distance(px, py, 16, 16, 21.2, 13.0) < thin * 1.2:
+                if segment_distance(px, py, CENTRE, CENTRE, *HOUR_TIP) < thin * HOUR_WIDER:
                     colour = BLACK
-                if radius < 1.6 and size >= 32:  # a dot would hide the hands at 16
+                if radius < DOT and size >= 32:  # a dot would hide the hands at 16
                     colour = RED
-            elif radius <= 15.0:
+            elif radius <= RIM:
                 # The rim: red from nine round to two, where it ends in an arrow.
-                colour = RED if angle >= 270.0 or angle <= 40.0 else NAVY
+                colour = RED if angle >= RED_FROM or angle <= RED_TO else NAVY
             # The arrow's head, pointing clockwise at the end of the red arc.
-            tip = math.radians(62.0)
-            hx, hy = 16 + 13.2 * math.sin(tip), 16 - 13.2 * math.cos(tip)
-            base = math.radians(40.0)
-            inner = (16 + 9.2 * math.sin(base), 16 - 9.2 * math.cos(base))
-            outer = (16 + 17.2 * math.sin(base), 16 - 17.2 * math.cos(base))
-            if inside_triangle(px, py, (hx, hy), inner, outer):
+            if inside_triangle(px, py, *arrow):
                 colour = RED
             row.append(colour)
         pixels.append(row)
@@ -142,6 +154,38 @@ def xpm(pixels, name):
             % (name, ",\n".join(lines)))
 
 
+def svg():
+    def point(p):
+        return "%.3f %.3f" % p
+
+    def colour(index):
+        return "#%02x%02x%02x" % PALETTE[index]
+    ticks = "".join(
+        '  <rect x="%.3f" y="%.3f" width="2" height="2" fill="%s"/>\n'
+        % (x - TICK_HALF, y - TICK_HALF, colour(GRAY))
+        for x, y in (on_circle(tick, TICK_RADIUS) for tick in (0, 90, 180, 270)))
+    red_arc = "M %s A %s %s 0 0 1 %s L %s A %s %s 0 0 0 %s Z" % (
+        point(on_circle(RED_FROM, RIM)), RIM, RIM, point(on_circle(RED_TO, RIM)),
+        point(on_circle(RED_TO, FACE)), FACE, FACE, point(on_circle(RED_FROM, FACE)))
+    arrow = "M %s L %s L %s Z" % (point(on_circle(*ARROW_TIP)),
+                                  point(on_circle(ARROW_BASE[0], ARROW_BASE[1])),
+                                  point(on_circle(ARROW_BASE[0], ARROW_BASE[2])))
+    hand = ('  <line x1="16" y1="16" x2="%s" y2="%s" stroke="%s" stroke-width="%s"'
+            ' stroke-linecap="round"/>\n')
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!-- Written by make_icons.py. -->\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+            '  <circle cx="16" cy="16" r="%s" fill="%s"/>\n' % (RIM, colour(NAVY))
+            + '  <path d="%s" fill="%s"/>\n' % (red_arc, colour(RED))
+            + '  <circle cx="16" cy="16" r="%s" fill="%s"/>\n' % (FACE, colour(WHITE))
+            + ticks
+            + hand % (MINUTE_TIP + (colour(BLACK), 2 * HAND))
+            + hand % (HOUR_TIP + (colour(BLACK), 2 * HAND * HOUR_WIDER))
+            + '  <circle cx="16" cy="16" r="%s" fill="%s"/>\n' % (DOT, colour(RED))
+            + '  <path d="%s" fill="%s"/>\n' % (arrow, colour(RED))
+            + '</svg>\n')
+
+
 if __name__ == "__main__":
     art32, art16 = draw(32), draw(16)
     with open("kalvorin2.ico", "wb") as out:
@@ -150,6 +194,8 @@ if __name__ == "__main__":
     for size in (16, 32, 48, 64):
         with open("kalvorin2-%d.png" % size, "wb") as out:
             out.write(png(draw(size)))
+    with open("kalvorin2.svg", "w") as out:
+        out.write(svg())
     for size, art in ((16, art16), (32, art32)):
         with open("kalvorin2-%d.xpm" % size, "w") as out:
             out.write(xpm(art, "kalvorin2_%d_xpm" % size))

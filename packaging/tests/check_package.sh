@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, unpacks it into a scratch root as dpkg
+# Builds the Debian package from the build tree, checks it as a Debian maintainer would
+# (lintian, hardening, the files Debian wants), unpacks it into a scratch root as dpkg
 # would install it, and starts the installed program on the offscreen platform.
 # Usage: check_package.sh BUILD_DIR WORK_DIR APP_ID
 set -euo pipefail
@@ -15,10 +16,22 @@ fail() { echo "FAIL: $*"; exit 1; }
 [[ $(dpkg-deb -f "$deb" Version) == 1.00 ]] || fail "version is not 1.00"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
     [[ $depends == *"$library"* ]] || fail "does not depend on $library"
 done
 [[ $depends != *-dev* ]] || fail "depends on a development package"
+[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "does not recommend qt6-wayland"
+description=$(dpkg-deb -f "$deb" Description)
+[[ $(wc -l <<<"$description") -gt 3 ]] || fail "the description has no extended part"
+
+# Every tag lintian knows, pedantic and informational ones shown; any error or warning
+# (or lintian failing to run) fails the test.
+status=0
+lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
+    --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[[ $status -eq 0 ]] || fail "lintian reports errors or warnings (status $status)"
+echo "lintian: no error, no warning"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -26,17 +39,51 @@ for file in usr/bin/kalvorin2 \
     "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" \
     "usr/share/icons/hicolor/16x16/apps/$id.png" \
-    "usr/share/icons/hicolor/32x32/apps/$id.png"; do
+    "usr/share/icons/hicolor/32x32/apps/$id.png" \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    usr/share/man/man1/kalvorin2.1.gz \
+    usr/share/man/da/man1/kalvorin2.1.gz \
+    usr/share/doc/kalvorin2/changelog.gz \
+    usr/share/doc/kalvorin2/copyright; do
     [[ -e $root/$file ]] || fail "the package lacks /$file"
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 exec_line=$(grep '^Exec=' "$root/usr/share/applications/$id.desktop")
 [[ $exec_line == Exec=kalvorin2 ]] || fail "the entry starts '$exec_line'"
+grep -q '^License: GPL-3+$' "$root/usr/share/doc/kalvorin2/copyright" ||
+    fail "the copyright file names no GPL-3+ licence"
+
+# Hardened and bare: PIE, read-only relocations bound at start, no RUNPATH.
+binary=$root/usr/bin/kalvorin2
+dynamic=$(readelf -dW "$binary")
+[[ $dynamic == *BIND_NOW* && $dynamic == *PIE* ]] || fail "not bound now or not PIE"
+[[ $dynamic != *RUNPATH* && $dynamic != *RPATH* ]] || fail "the binary has a RUNPATH"
+readelf -lW "$binary" | grep -q GNU_RELRO || fail "no read-only relocations"
+
+# Both manual pages format without a warning, the Danish one in Danish.
+for page in man/man1 man/da/man1; do
+    warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z \
+        "$root/usr/share/$page/kalvorin2.1.gz" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "/usr/share/$page/kalvorin2.1.gz: $warnings"
+done
+LC_ALL=C.UTF-8 man -l "$root/usr/share/man/da/man1/kalvorin2.1.gz" 2>/dev/null |
+    grep -q AFSLUTNINGSSTATUS || fail "the Danish manual page is not Danish"
+
+# The installed program answers --version without a display, and says in one line that
+# it needs one when started without.
+version=$(env -i "$binary" --version)
+[[ $version == "KALVORIN 2 1.00" ]] || fail "--version says '$version'"
+status=0
+env -i "$binary" >"$work/no-display.log" 2>&1 || status=$?
+cat "$work/no-display.log"
+[[ $status -eq 1 && $(wc -l <"$work/no-display.log") -eq 1 ]] ||
+    fail "without a display the program ended with status $status"
+grep -q 'DISPLAY er ikke sat' "$work/no-display.log" || fail "it did not name DISPLAY"
 
 # The installed program starts and keeps running until it is told to stop; a missing
 # library or plugin would end it at once.
 status=0
-timeout 3 "$root/usr/bin/kalvorin2" >"$work/run.log" 2>&1 || status=$?
+timeout 3 "$binary" >"$work/run.log" 2>&1 || status=$?
 cat "$work/run.log"
 [[ $status -eq 124 ]] || fail "the installed program ended with status $status"
 if grep -qiE 'error|cannot|could not' "$work/run.log"; then fail "the program complained"; fi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for before any window exists.
+enum class StartRequest { OpenWindow, ShowHelp, ShowVersion, Mistake };
+
+struct CommandLine {
+    StartRequest request = StartRequest::OpenWindow;
+    // The help or version text for standard output, or the complaint for standard error.
+    QString answer;
+    // The platform and X display that Qt will be asked for, empty when not given.
+    QString platform;
+    QString display;
+};
+
+// Reads the arguments (the program's name first). Accepts --help, --version and every
+// option Qt itself takes, which Qt then reads again; anything else is a mistake.
+CommandLine ReadCommandLine(const QStringList& arguments);

@@ -1,0 +1,142 @@
+#include "display_check.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "command_line.h"
+
+namespace {
+
+// The platforms Qt tries, in order, as it chooses them on Linux: the -platform option,
+// else QT_QPA_PLATFORM, else the session type's, with X11 to fall back on.
+QStringList Platforms(const CommandLine& commandLine, const QProcessEnvironment& environment) {
+    QString names = commandLine.platform;
+    if (names.isEmpty()) {
+        names = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+    if (names.isEmpty()) {
+        const QString desktop = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")) +
+                                environment.value(QStringLiteral("XDG_SESSION_DESKTOP"));
+        const bool wayland =
+            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland") &&
+            !desktop.contains(QLatin1String("gnome"), Qt::CaseInsensitive);
+        names = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
+    }
+    QStringList platforms;
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        platforms.append(name.section(QLatin1Char(':'), 0, 0));
+    }
+    return platforms;
+}
+
+bool X11Answers(const QString& display) {
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// A Wayland compositor listens on a local socket: the name alone is looked up in
+// XDG_RUNTIME_DIR, as the Wayland client library does.
+bool WaylandAnswers(const QString& socketName, const QProcessEnvironment& environment) {
+    QString path = socketName;
+    if (!QDir::isAbsolutePath(path)) {
+        const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (runtime.isEmpty()) {
+            return false;
+        }
+        path = runtime + QLatin1Char('/') + socketName;
+    }
+    const QByteArray bytes = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
+}
+
+bool HasWaylandPlugin(const QStringList& folders) {
+    return std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
+        return !QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty();
+    });
+}
+
+}  // namespace
+
+QStringList PlatformPluginFolders(const QProcessEnvironment& environment) {
+    QStringList folders = environment.value(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"))
+                              .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return folders;
+}
+
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment,
+                                      const QStringList& platformPluginFolders) {
+    QStringList reasons;
+    for (const QString& platform : Platforms(commandLine, environment)) {
+        if (platform == QLatin1String("xcb")) {
+            const bool given = !commandLine.display.isEmpty();
+            const QString variable = given ? QStringLiteral("-display") : QStringLiteral("DISPLAY");
+            const QString display =
+                given ? commandLine.display : environment.value(QStringLiteral("DISPLAY"));
+            if (display.isEmpty()) {
+                reasons.append(QStringLiteral("%1 er ikke sat").arg(variable));
+            } else if (X11Answers(display)) {
+                return std::nullopt;
+            } else {
+                reasons.append(
+                    QStringLiteral("ingen X-skærm svarer på %1=%2").arg(variable, display));
+            }
+        } else if (platform.startsWith(QLatin1String("wayland"))) {
+            // WAYLAND_SOCKET hands over a connection that is already open.
+            if (environment.contains(QStringLiteral("WAYLAND_SOCKET"))) {
+                return std::nullopt;
+            }
+            const QString variable = QStringLiteral("WAYLAND_DISPLAY");
+            const QString socketName = environment.value(variable, QStringLiteral("wayland-0"));
+            const bool answers = WaylandAnswers(socketName, environment);
+            if (answers && HasWaylandPlugin(platformPluginFolders)) {
+                return std::nullopt;
+            }
+            if (answers) {
+                reasons.append(QStringLiteral(
+                    "Qt's Wayland-platform er ikke installeret (pakken qt6-wayland)"));
+            } else if (environment.contains(variable)) {
+                reasons.append(QStringLiteral("ingen Wayland-compositor svarer på %1=%2")
+                                   .arg(variable, socketName));
+            } else {
+                reasons.append(QStringLiteral("%1 er ikke sat").arg(variable));
+            }
+        } else {
+            // Offscreen, a frame buffer, VNC: Qt reports those itself.
+            return std::nullopt;
+        }
+    }
+    if (reasons.isEmpty()) {
+        return std::nullopt;
+    }
+    return QStringLiteral(
+               "kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men fandt ingen "
+               "skærm: %1.\n")
+        .arg(reasons.join(QStringLiteral(", og ")));
+}

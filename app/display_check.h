@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct CommandLine;
+
+// Whether the window system Qt is about to be asked for can be reached, decided before
+// Qt tries (Qt aborts with a core dump when it cannot). Returns the one Danish line for
+// standard error when no display answers, naming the variables that were looked at;
+// nothing when one answers or when the platform needs no display (offscreen, Windows).
+// Qt's Wayland platform counts only where one of the folders holds its plugin, which on
+// Debian comes in qt6-wayland, a package that is only recommended.
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment,
+                                      const QStringList& platformPluginFolders);
+
+// The folders Qt looks for its platform plugins in: QT_QPA_PLATFORM_PLUGIN_PATH, then
+// its own.
+QStringList PlatformPluginFolders(const QProcessEnvironment& environment);

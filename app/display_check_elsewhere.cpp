@@ -1,0 +1,10 @@
+#include "display_check.h"
+
+// Windows and macOS always have their desktop; Qt reports anything else itself.
+std::optional<QString> MissingDisplay(const CommandLine& /*commandLine*/,
+                                      const QProcessEnvironment& /*environment*/,
+                                      const QStringList& /*platformPluginFolders*/) {
+    return std::nullopt;
+}
+
+QStringList PlatformPluginFolders(const QProcessEnvironment& /*environment*/) { return {}; }
