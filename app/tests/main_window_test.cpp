@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <clocale>
 #include <memory>
@@ -50,6 +52,8 @@ class MainWindowTest : public QObject {
     void reportsAnErrorAndGoesOn();
     void cancelIsQuiet_data();
     void cancelIsQuiet();
+    void typedAheadKeysReachTheDialog_data();
+    void typedAheadKeysReachTheDialog();
 
     void clearsOnlyItsOwnList();
     void quitsWithoutAQuestion();
@@ -469,6 +473,67 @@ void MainWindowTest::cancelIsQuiet() {
     script.Escape();
     Press("Command1", script);
     QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+}
+
+void MainWindowTest::typedAheadKeysReachTheDialog_data() {
+    // The keys as typed, from the one that presses the focused button: a blank is Space,
+    // \n is Enter and \x1b is Escape.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("list1");
+    QTest::addColumn<QStringList>("list2");
+    QTest::newRow("Tidspunkt by Space, then Enter")
+        << "Command1"
+        << " 2,0441\n"
+        << QStringList{" Tid 2,0441 er 2,078056"} << QStringList();
+    QTest::newRow("Decimaltal by Enter, then Enter")
+        << "Command2"
+        << "\n2,078056\n"
+        << QStringList() << QStringList{"Tital  2,078056 er  2 t. 4 m. 41 s. "};
+    QTest::newRow("Escape cancels, and the next press gets the keys after it")
+        << "Command1"
+        << " 12\x1b 1,3\n"
+        << QStringList{" Tid 1,3 er 1,5"} << QStringList();
+    QTest::newRow("two presses, each line in its turn")
+        << "Command2"
+        << " 1,5\n\n10,45\n"
+        << QStringList()
+        << QStringList{"Tital  1,5 er  1 t. 30 m. 0 s. ", "Tital  10,45 er  10 t. 27 m. 0 s. "};
+}
+
+void MainWindowTest::typedAheadKeysReachTheDialog() {
+    QFETCH(QString, button);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, list1);
+    QFETCH(QStringList, list2);
+    // Every key is queued for the window, as the window system delivers keys typed fast,
+    // before the first of them has pressed the button and so before any dialog exists.
+    Control<QWidget>(button.toLatin1().constData())->setFocus();
+    for (const QChar typed : Local(keys)) {
+        Qt::Key key = Qt::Key(typed.toUpper().unicode());
+        QString text(typed);
+        if (typed == QLatin1Char('\n')) {
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+        } else if (typed == QLatin1Char('\x1b')) {
+            key = Qt::Key_Escape;
+        }
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(window_->windowHandle(),
+                                        new QKeyEvent(type, key, Qt::NoModifier, text));
+        }
+    }
+    // A dialog that did not get its keys would wait for ever: close it, and fail.
+    Watchdog watchdog;
+    const auto localLines = [this](QStringList lines) {
+        for (QString& line : lines) line = Local(line);
+        return lines;
+    };
+    QTRY_COMPARE(QStringList(Lines("List1") + Lines("List2")),
+                 QStringList(localLines(list1) + localLines(list2)));
+    QVERIFY2(watchdog.closed.isEmpty(), qPrintable(watchdog.closed.join(QStringLiteral("; "))));
+    QCOMPARE(Lines("List1"), localLines(list1));
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(button.toLatin1().constData()));
 }
 
 void MainWindowTest::clearsOnlyItsOwnList() {

@@ -119,3 +119,25 @@ class ModalScript {
     QTimer timer_;
     std::deque<std::function<bool(QWidget*)>> steps_;
 };
+
+// Closes a dialog that is still open after a long while and records it: for tests in which
+// nothing answers the dialogs but what was typed, so that a lost key fails them and does not
+// hang them.
+class Watchdog {
+  public:
+    Watchdog() {
+        timer_.setInterval(3000);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closed << dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        timer_.start();
+    }
+
+    QStringList closed;
+
+  private:
+    QTimer timer_;
+};
