@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 
 #include "command_button.h"
+#include "copied_result.h"
 #include "decimal_to_clock.h"
 #include "error_report.h"
 #include "input_dialog.h"
@@ -27,20 +29,21 @@ const char kInstructions[] =
     "direkte. Hvorvidt du skal bruge komma eller punktum som decimaltalseparator finder du "
     "i Kontrolpanel/International/Instillinger. '";
 
-// Every control says what it is to a screen reader; the buttons' names are their captions.
+// Every control says what it is to a screen reader; the buttons' names are their captions,
+// but for the two RYD, which say which list they clear.
 QPushButton* MakeButton(const char* name, const char* caption, const char* description, QRect place,
-                        QWidget* parent) {
+                        QWidget* parent, const char* spoken = nullptr) {
     auto* button = new CommandButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text());
+    button->setAccessibleName(spoken ? QString::fromUtf8(spoken) : button->text());
     button->setAccessibleDescription(QString::fromUtf8(description));
     button->setGeometry(place);
     return button;
 }
 
 ListBox* MakeList(const char* name, const char* accessibleName, const char* description,
-                  QRect place, QWidget* parent) {
-    auto* list = new ListBox(parent);
+                  ListBox::ResultOf resultOf, QRect place, QWidget* parent) {
+    auto* list = new ListBox(parent, resultOf);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(QString::fromUtf8(accessibleName));
     list->setAccessibleDescription(QString::fromUtf8(description));
@@ -48,9 +51,23 @@ ListBox* MakeList(const char* name, const char* accessibleName, const char* desc
     return list;
 }
 
+// The window as a screen reader's frame. The desktop's accessibility bridge on Linux
+// reports a Border as a frame, the role of an application's main window there; Window is
+// its own role on the other systems.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    constexpr QAccessible::Role kFrame = QAccessible::Window;
+#else
+    constexpr QAccessible::Role kFrame = QAccessible::Border;
+#endif
+    if (className != QLatin1String("Form1") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), kFrame);
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(&WindowAccessible);
     setWindowTitle(QStringLiteral("KALVORIN 2"));
     // From XPM source compiled in: read without a search for image plugins, which would
     // be the one thing the window adds to its first frame.
@@ -70,9 +87,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Command1 = MakeButton("Command1", "Tidspunkt", "Omregn et tidspunkt til decimaltal",
                           FromTwips(1320, 1080, 1215, 375), this);
     List1 = MakeList("List1", "Tidspunkter i decimaltal", "Tidspunkter omregnet til decimaltimer",
-                     FromTwips(1320, 1800, 2415, 1035), this);
+                     &DecimalHoursResult, FromTwips(1320, 1800, 2415, 1035), this);
     List2 = MakeList("List2", "Decimaltal som tidspunkter",
-                     "Decimaltimer omregnet til timer, minutter og sekunder",
+                     "Decimaltimer omregnet til timer, minutter og sekunder", &DurationResult,
                      FromTwips(4320, 1800, 2535, 1035), this);
     Command2 =
         MakeButton("Command2", "Decimaltal", "Omregn et decimaltal til timer, minutter og sekunder",
@@ -80,9 +97,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Command3 =
         MakeButton("Command3", "SLUT", "Afslut programmet", FromTwips(3720, 4200, 735, 495), this);
     Command4 = MakeButton("Command4", "RYD", "Ryd listen med tidspunkter i decimaltal",
-                          FromTwips(1320, 3240, 975, 495), this);
+                          FromTwips(1320, 3240, 975, 495), this, "RYD tidspunkter i decimaltal");
     Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter",
-                          FromTwips(5880, 3240, 975, 495), this);
+                          FromTwips(5880, 3240, 975, 495), this, "RYD decimaltal som tidspunkter");
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);

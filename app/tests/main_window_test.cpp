@@ -1,3 +1,6 @@
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -7,11 +10,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <clocale>
 #include <memory>
+#include <tuple>
 
 #include "main_window.h"
 #include "modal_script.h"
@@ -38,7 +44,13 @@ class MainWindowTest : public QObject {
     void announcesEveryControl_data();
     void announcesEveryControl();
     void labelsTheDialogsField();
-    void copiesTheSelectedLine();
+    void copiesFromTheContextMenu_data();
+    void copiesFromTheContextMenu();
+    void copiesNothingFromAnEmptyList();
+    void keysCopyAndSelectTheCurrentLine();
+    void fitsEveryLineAndShowsItWhole();
+    void announcesAnAppendedLine();
+    void isAFrameToAScreenReader();
 
     void convertsClockTimes_data();
     void convertsClockTimes();
@@ -230,9 +242,9 @@ void MainWindowTest::announcesEveryControl_data() {
                            << "Tidspunkter omregnet til decimaltimer";
     QTest::newRow("List2") << "List2" << int(QAccessible::List) << "Decimaltal som tidspunkter"
                            << "Decimaltimer omregnet til timer, minutter og sekunder";
-    QTest::newRow("Command4") << "Command4" << button << "RYD"
+    QTest::newRow("Command4") << "Command4" << button << "RYD tidspunkter i decimaltal"
                               << "";
-    QTest::newRow("Command5") << "Command5" << button << "RYD"
+    QTest::newRow("Command5") << "Command5" << button << "RYD decimaltal som tidspunkter"
                               << "";
     QTest::newRow("Command3") << "Command3" << button << "SLUT"
                               << "";
@@ -256,6 +268,56 @@ void MainWindowTest::announcesEveryControl() {
     }
 }
 
+namespace {
+
+// What the window told the screen readers, as (event, role of the object, its name).
+QList<std::tuple<QAccessible::Event, QAccessible::Role, QString>>& Told() {
+    static QList<std::tuple<QAccessible::Event, QAccessible::Role, QString>> told;
+    return told;
+}
+
+void Tell(QAccessibleEvent* event) {
+    QAccessibleInterface* object = event->accessibleInterface();
+    Told().append({event->type(), object ? object->role() : QAccessible::NoRole,
+                   object ? object->text(QAccessible::Name) : QString()});
+}
+
+}  // namespace
+
+void MainWindowTest::announcesAnAppendedLine() {
+    Convert("Command1", QStringLiteral("1,3"));
+    Told().clear();
+    // As when a screen reader is listening: only then does the window tell anything.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    QAccessible::installUpdateHandler(&Tell);
+    accessibility->setActive(true);
+    Convert("Command1", QStringLiteral("2,0441"));
+    accessibility->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+
+    const auto created = std::find_if(Told().begin(), Told().end(), [](const auto& told) {
+        return std::get<0>(told) == QAccessible::ObjectCreated;
+    });
+    QVERIFY2(created != Told().end(), "no new line told");
+    QCOMPARE(std::get<2>(*created), Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
+    const auto changed = std::find_if(Told().begin(), Told().end(), [](const auto& told) {
+        return std::get<0>(told) == QAccessible::TableModelChanged;
+    });
+    QVERIFY2(changed != Told().end(), "no changed list told");
+    QCOMPARE(std::get<1>(*changed), QAccessible::List);
+    QCOMPARE(std::get<2>(*changed), QStringLiteral("Tidspunkter i decimaltal"));
+}
+
+void MainWindowTest::isAFrameToAScreenReader() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Border);  // what AT-SPI calls a frame
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("KALVORIN 2"));
+    QCOMPARE(window->childCount(), 8);
+}
+
 void MainWindowTest::labelsTheDialogsField() {
     ModalScript script;
     script.Escape();
@@ -264,41 +326,127 @@ void MainWindowTest::labelsTheDialogsField() {
     QCOMPARE(script.shown[0].fieldName.trimmed(), QStringLiteral("Decimaltal:"));
 }
 
-void MainWindowTest::copiesTheSelectedLine() {
+void MainWindowTest::copiesFromTheContextMenu_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");  // the current line, highlighted but not selected
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Kopiér: the line as it stands") << "List1" << 0 << "Kopiér"
+                                                   << " Tid 2,0441 er 2,078056";
+    QTest::newRow("Kopiér: its trailing blank too") << "List2" << 1 << "Kopiér"
+                                                    << "Tital  -1,25 er  -2 t. 45 m. 0 s. ";
+    QTest::newRow("Kopiér resultat: decimal hours") << "List1" << 0 << "Kopiér resultat"
+                                                    << "2,078056";
+    QTest::newRow("Kopiér resultat: negative decimal hours") << "List1" << 1 << "Kopiér resultat"
+                                                             << "-1,5";
+    QTest::newRow("Kopiér resultat: a duration") << "List2" << 0 << "Kopiér resultat"
+                                                 << "2:04:41";
+    // -2 h + 45 min: a quarter past one, before zero.
+    QTest::newRow("Kopiér resultat: a negative duration") << "List2" << 1 << "Kopiér resultat"
+                                                          << "-1:15:00";
+    QTest::newRow("Kopiér alle: one line each") << "List1" << 1 << "Kopiér alle"
+                                                << " Tid 2,0441 er 2,078056\n Tid -1,3 er -1,5";
+}
+
+void MainWindowTest::copiesFromTheContextMenu() {
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+    QFETCH(QString, copied);
     Convert("Command1", QStringLiteral("2,0441"));
+    Convert("Command1", QStringLiteral("-1,3"));
     Convert("Command2", QStringLiteral("2,078056"));
-    auto* list1 = Control<QListWidget>("List1");
-    auto* list2 = Control<QListWidget>("List2");
+    Convert("Command2", QStringLiteral("-1,25"));
+    auto* widget = Control<QListWidget>(list.toLatin1().constData());
+    widget->selectionModel()->setCurrentIndex(widget->model()->index(row, 0),
+                                              QItemSelectionModel::NoUpdate);
+    QVERIFY(widget->selectedItems().isEmpty());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
-    // Nothing selected: nothing to copy.
-    QTest::keyClick(list1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QCOMPARE(list1->actions().size(), 1);
-    QAction* copy = list1->actions().front();
-    QCOMPARE(copy->text(), QStringLiteral("Kopiér"));
-    QVERIFY(!copy->isEnabled());
+    QStringList entries;
+    QAction* chosen = nullptr;
+    for (QAction* action : widget->actions()) {
+        entries << action->text();
+        if (action->text() == entry) chosen = action;
+    }
+    QCOMPARE(entries, QStringList({"Kopiér", "Kopiér resultat", "Kopiér alle"}));
+    QVERIFY(chosen && chosen->isEnabled());
+    chosen->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(copied));
+    // Copying selected nothing and changed no line.
+    QVERIFY(widget->selectedItems().isEmpty());
+    QCOMPARE(Lines("List1").size() + Lines("List2").size(), 4);
+}
 
-    // Ctrl+C copies the line exactly, its leading blank included.
-    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {},
-                      list1->visualItemRect(list1->item(0)).center());
-    QVERIFY(copy->isEnabled());
-    QTest::keyClick(list1, Qt::Key_C, Qt::ControlModifier);
+void MainWindowTest::copiesNothingFromAnEmptyList() {
+    auto* list = Control<QListWidget>("List1");
+    const auto enabled = [list] {
+        QList<bool> states;
+        for (QAction* action : list->actions()) states << action->isEnabled();
+        return states;
+    };
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    for (QAction* action : list->actions()) action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    Convert("Command1", QStringLiteral("1,3"));
+    QCOMPARE(enabled(), QList<bool>({false, false, true}));  // no current line yet
+    list->setCurrentRow(0);
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+    QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+}
+
+void MainWindowTest::keysCopyAndSelectTheCurrentLine() {
+    Convert("Command1", QStringLiteral("2,0441"));
+    Convert("Command1", QStringLiteral("1,3"));
+    auto* list = Control<QListWidget>("List1");
+    // The dialog gone, the window has the keyboard again, on the button pressed.
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
+    QTest::keyClick(Control<QWidget>("Command1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    // The focus highlights the first line and selects nothing.
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->selectedItems().isEmpty());
+
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(QStringLiteral("2,078056")));
 
-    // The context menu's entry does the same, and its trailing blank stays.
-    list2->item(0)->setSelected(true);
-    list2->actions().front()->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             Local(QStringLiteral("Tital  2,078056 er  2 t. 4 m. 41 s. ")));
+    // Space selects the current line; it does not move to the next line that starts with a
+    // blank, as every line here does.
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().front(), list->item(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(QStringLiteral(" Tid 1,3 er 1,5")));
+}
 
+void MainWindowTest::fitsEveryLineAndShowsItWhole() {
+    Convert("Command2", QStringLiteral("0"));
+    Convert("Command2", QStringLiteral("-32768"));
+    auto* list = Control<QListWidget>("List2");
+    // The longer line, added later, widens every line's box to its own width: it can be
+    // scrolled into view whole.
+    const int needed = list->fontMetrics().horizontalAdvance(list->item(1)->text());
+    QTRY_VERIFY(list->visualItemRect(list->item(1)).width() >= needed);
+    QCOMPARE(list->visualItemRect(list->item(0)).width(),
+             list->visualItemRect(list->item(1)).width());
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
     // A line too long for its box shows whole as its tooltip.
-    QCOMPARE(list2->item(0)->toolTip(), list2->item(0)->text());
-
-    // Selecting changed nothing else.
-    QCOMPARE(Lines("List1").size(), 1);
-    QCOMPARE(Lines("List2").size(), 1);
+    QCOMPARE(list->item(1)->toolTip(), list->item(1)->text());
+    // And the list scrolled nowhere by itself.
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QCOMPARE(list->horizontalScrollBar()->value(), 0);
 }
 
 void MainWindowTest::convertsClockTimes_data() {
