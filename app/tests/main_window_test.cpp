@@ -11,11 +11,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -81,8 +83,12 @@ class MainWindowTest : public QObject {
     void Press(const char* button, ModalScript& script);
     void Convert(const char* button, const QString& entry);
 
+    // Whether a place at the default font has grown with the window into this one.
+    bool GrownFrom(QRect actual, QRect place) const;
+
     QChar separator_;
     qreal scale_ = 1.0;
+    double grow_ = 1.0;
     std::unique_ptr<Form1> window_;
 };
 
@@ -93,6 +99,14 @@ void MainWindowTest::initTestCase() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     }
+    // The desktop's font, as a user sets it larger. Qt's own default is 9 points.
+    QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+    const double points = qEnvironmentVariable("KALVORIN_TEST_FONT_POINTS").toDouble();
+    QVERIFY2(points > 0, "KALVORIN_TEST_FONT_POINTS names the run's font size");
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    grow_ = points / 9.0;
     // The toolkit has set the C library's locale from the environment by now; what it
     // says must make no difference.
     qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
@@ -145,19 +159,51 @@ void MainWindowTest::placesEveryControl_data() {
                               << "SLUT" << QRect(248, 280, 49, 33);
 }
 
+bool MainWindowTest::GrownFrom(QRect actual, QRect place) const {
+    // The window's own growth, which a font may push a little past the font's.
+    const double grown = window_->width() / 512.0;
+    const auto near = [grown](int pixels, int from) {
+        return std::abs(pixels - std::lround(from * grown)) <= 1;
+    };
+    return near(actual.left(), place.left()) && near(actual.top(), place.top()) &&
+           near(actual.right() + 1, place.right() + 1) &&
+           near(actual.bottom() + 1, place.bottom() + 1);
+}
+
 void MainWindowTest::placesEveryControl() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     QCOMPARE(window_->windowTitle(), QStringLiteral("KALVORIN 2"));
-    QCOMPARE(window_->size(), QSize(512, 349));
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
+    if (grow_ == 1.0) {
+        // At the default font exactly as drawn: 15 twips to the pixel.
+        QCOMPARE(window_->size(), QSize(512, 349));
+        QCOMPARE(control->geometry(), place);
+    } else {
+        // A larger font grows the window with it, and every place in proportion.
+        QVERIFY2(window_->width() >= std::lround(512 * grow_),
+                 qPrintable(QString::number(window_->width())));
+        QVERIFY(GrownFrom(QRect(QPoint(), window_->size()), QRect(0, 0, 512, 349)));
+        QVERIFY2(GrownFrom(control->geometry(), place), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                       .arg(control->x())
+                                                                       .arg(control->y())
+                                                                       .arg(control->width())
+                                                                       .arg(control->height())));
+    }
     // On a scaled screen the same places, in as many more device pixels.
     QCOMPARE(window_->devicePixelRatio(), scale_);
-    QCOMPARE(control->grab().size(), place.size() * scale_);
-    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+    QCOMPARE(control->grab().size(), control->size() * scale_);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        // The caption fits inside the button's frame, whatever the font.
+        const QFontMetrics metrics = button->fontMetrics();
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        QVERIFY2(metrics.horizontalAdvance(caption) + margin <= button->width(),
+                 qPrintable(QString::number(metrics.horizontalAdvance(caption))));
+        QVERIFY(metrics.height() + margin <= button->height());
+    }
 }
 
 void MainWindowTest::keepsPlacesWhenResized() {
