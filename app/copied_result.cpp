@@ -24,13 +24,13 @@ bool ReadWhole(const QString& text, std::int64_t& value) {
     return error == std::errc() && stop == end;
 }
 
-std::string WriteWhole(std::int64_t value, int width) {
+// Minutes and seconds take two digits, hours as many as they need.
+void AppendWhole(std::string& text, std::int64_t value, bool twoDigits) {
     std::array<char, 24> buffer{};
-    const auto [stop, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    std::string digits(buffer.data(), stop);
-    if (digits.size() < static_cast<std::size_t>(width))
-        digits.insert(0, width - digits.size(), '0');
-    return digits;
+    char* start = buffer.data();
+    if (twoDigits && value < 10) *start++ = '0';
+    const auto [stop, error] = std::to_chars(start, buffer.data() + buffer.size(), value);
+    text.append(buffer.data(), stop);
 }
 
 }  // namespace
@@ -50,8 +50,12 @@ QString DurationResult(const QString& line) {
     }
     const std::int64_t total = hours * 3600 + minutes * 60 + seconds;
     const std::int64_t magnitude = std::llabs(total);
-    const std::string text = (total < 0 ? "-" : "") + WriteWhole(magnitude / 3600, 1) + ':' +
-                             WriteWhole(magnitude / 60 % 60, 2) + ':' +
-                             WriteWhole(magnitude % 60, 2);
+    std::string text;
+    if (total < 0) text += '-';
+    AppendWhole(text, magnitude / 3600, false);
+    text += ':';
+    AppendWhole(text, magnitude / 60 % 60, true);
+    text += ':';
+    AppendWhole(text, magnitude % 60, true);
     return QString::fromStdString(text);
 }
