@@ -5,6 +5,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "uniform_line_delegate.h"
 
@@ -17,8 +22,9 @@ ListBox::ListBox(QWidget* parent, ResultOf resultOf)
       copyAll_(AddAction("Kopiér alle", QKeySequence(), &ListBox::CopyAll)),
       lineBoxes_(new UniformLineDelegate(this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Without uniform sizes the list measures every line again at each append.
-    setUniformItemSizes(true);
+    // Whole lines up and down, as a list box scrolls; pixels sideways.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(lineBoxes_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -43,7 +49,10 @@ void ListBox::EnableActions() {
     copyLine_->setEnabled(currentItem() != nullptr);
     copyResult_->setEnabled(currentItem() != nullptr);
     copyAll_->setEnabled(count() > 0);
-    if (count() == 0) lineBoxes_->Reset();
+    if (count() == 0) {
+        lineBoxes_->Reset();
+        lineHeight_ = 0;
+    }
 }
 
 void ListBox::AppendLine(const QString& line) {
@@ -53,7 +62,13 @@ void ListBox::AppendLine(const QString& line) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QModelIndex index = indexFromItem(item);
+    const int widest = lineBoxes_->Widest();
     lineBoxes_->Fit(option, index);
+    if (lineBoxes_->Widest() != widest) {
+        // Every box the wider: the scroll range and the lines in view.
+        updateGeometries();
+        viewport()->update();
+    }
 
     // Said by a screen reader as the new line of the list.
     if (QAccessible::isActive()) {
@@ -101,6 +116,15 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     }
     // Space selects the current line; the item view would take it as the first letter of a
     // line to search for.
+    // Left and right scroll a line too long for the box.
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+        event->modifiers() == Qt::NoModifier) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left
+                                                 ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         if (QListWidgetItem* line = currentItem()) {
             setCurrentItem(line, QItemSelectionModel::ClearAndSelect);
@@ -109,4 +133,180 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void ListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        lineHeight_ = 0;
+    }
+    QListWidget::changeEvent(event);
+}
+
+QModelIndex ListBox::Line(int row) const { return model()->index(row, 0, rootIndex()); }
+
+int ListBox::LineHeight() const {
+    if (lineHeight_ == 0 && count() > 0) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        lineHeight_ = std::max(1, itemDelegate()->sizeHint(option, Line(0)).height());
+    }
+    return lineHeight_;
+}
+
+int ListBox::LineWidth() const { return std::max(viewport()->width(), lineBoxes_->Widest()); }
+
+int ListBox::horizontalOffset() const { return horizontalScrollBar()->value(); }
+
+int ListBox::verticalOffset() const { return verticalScrollBar()->value() * LineHeight(); }
+
+int ListBox::LinesShown() const {
+    return std::max(1, viewport()->height() / std::max(1, LineHeight()));
+}
+
+QRect ListBox::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.parent() != rootIndex() || index.row() >= count()) return {};
+    const int height = LineHeight();
+    return {-horizontalOffset(), index.row() * height - verticalOffset(), LineWidth(), height};
+}
+
+QModelIndex ListBox::indexAt(const QPoint& point) const {
+    const int height = LineHeight();
+    const int y = point.y() + verticalOffset();
+    const int x = point.x() + horizontalOffset();
+    if (height == 0 || y < 0 || x < 0 || x >= LineWidth() || y / height >= count()) return {};
+    return Line(y / height);
+}
+
+void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.row() >= count()) return;
+    const int row = index.row();
+    const int shown = LinesShown();
+    QScrollBar* bar = verticalScrollBar();
+    int top = bar->value();
+    switch (hint) {
+        case PositionAtTop:
+            top = row;
+            break;
+        case PositionAtBottom:
+            top = row - shown + 1;
+            break;
+        case PositionAtCenter:
+            top = row - shown / 2;
+            break;
+        case EnsureVisible:
+            if (row < top) {
+                top = row;
+            } else if (row >= top + shown) {
+                top = row - shown + 1;
+            }
+            break;
+    }
+    bar->setValue(top);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers /*modifiers*/) {
+    if (count() == 0) return {};
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int page = LinesShown();
+    int row = current;
+    switch (action) {
+        case MoveUp:
+        case MovePrevious:
+            row = current - 1;
+            break;
+        case MoveDown:
+        case MoveNext:
+            row = current + 1;
+            break;
+        case MovePageUp:
+            row = current - page;
+            break;
+        case MovePageDown:
+            row = current + page;
+            break;
+        case MoveHome:
+            row = 0;
+            break;
+        case MoveEnd:
+            row = count() - 1;
+            break;
+        case MoveLeft:
+        case MoveRight:
+            break;
+    }
+    return Line(std::clamp(row, 0, count() - 1));
+}
+
+void ListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    const int height = LineHeight();
+    const QRect area = rect.normalized();
+    const int top = area.top() + verticalOffset();
+    const int bottom = area.bottom() + verticalOffset();
+    if (height == 0 || bottom < 0 || top >= count() * height) {
+        selectionModel()->select(QItemSelection(), command);
+        return;
+    }
+    const int first = std::max(0, top / height);
+    const int last = std::min(count() - 1, bottom / height);
+    selectionModel()->select(QItemSelection(Line(first), Line(last)), command);
+}
+
+QRegion ListBox::visualRegionForSelection(const QItemSelection& selection) const {
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        if (range.parent() != rootIndex()) continue;
+        region += visualRect(Line(range.top())).united(visualRect(Line(range.bottom())));
+    }
+    return region;
+}
+
+void ListBox::doItemsLayout() {
+    // Past the list view's own layout of every line.
+    QAbstractItemView::doItemsLayout();
+}
+
+void ListBox::updateGeometries() {
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setSingleStep(1);
+    vertical->setPageStep(LinesShown());
+    vertical->setRange(0, std::max(0, count() - LinesShown()));
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
+    horizontal->setPageStep(viewport()->width());
+    horizontal->setRange(0, std::max(0, lineBoxes_->Widest() - viewport()->width()));
+    QAbstractItemView::updateGeometries();
+}
+
+void ListBox::scrollContentsBy(int dx, int dy) {
+    // The vertical step is in lines.
+    viewport()->scroll(dx, dy * LineHeight());
+}
+
+void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+    // Past the list view, which would lay out every line again.
+    QAbstractItemView::rowsInserted(parent, start, end);
+    updateGeometries();
+    viewport()->update(visualRect(Line(start)).united(visualRect(Line(end))));
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    const int height = LineHeight();
+    if (height == 0) return;
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int first = std::max(0, (area.top() + verticalOffset()) / height);
+    const int last = std::min(count() - 1, (area.bottom() + verticalOffset()) / height);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex current = currentIndex();
+    const bool focused = hasFocus();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = Line(row);
+        QStyleOptionViewItem line = option;
+        line.rect = visualRect(index);
+        line.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (selectionModel()->isSelected(index)) line.state |= QStyle::State_Selected;
+        if (focused && index == current) line.state |= QStyle::State_HasFocus;
+        itemDelegate()->paint(&painter, line, index);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QRegion>
 
 class QAction;
 class UniformLineDelegate;
@@ -26,10 +27,33 @@ class ListBox : public QListWidget {
     void CopyResult() const;
     void CopyAll() const;
 
+    // Laid out by the box itself, every line one line high and as wide as the widest:
+    // a new line costs the same in a list of any length, where the list view would lay out
+    // every line again.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
   private:
+    int LineHeight() const;
+    int LineWidth() const;
+    int LinesShown() const;  // whole lines in view
+    QModelIndex Line(int row) const;
+
     QAction* AddAction(const char* text, const QKeySequence& shortcut,
                        void (ListBox::*copy)() const);
     void EnableActions();
@@ -39,4 +63,5 @@ class ListBox : public QListWidget {
     QAction* copyResult_;
     QAction* copyAll_;
     UniformLineDelegate* lineBoxes_;
+    mutable int lineHeight_ = 0;  // of every line, measured on the first
 };

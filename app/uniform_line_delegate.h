@@ -11,6 +11,7 @@ class UniformLineDelegate : public QStyledItemDelegate {
     // Widens the boxes to this line, if it is wider.
     void Fit(const QStyleOptionViewItem& option, const QModelIndex& line);
     void Reset() { widest_ = 0; }
+    int Widest() const { return widest_; }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

@@ -45,6 +45,8 @@ struct FilledWindow {
     void TakeLast(benchmark::State& state) {
         state.PauseTiming();
         delete list->takeItem(list->count() - 1);
+        // Twice: the first round starts the timers the removal asks for.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -73,7 +75,7 @@ void Conversion(benchmark::State& state) {
         filled.TakeLast(state);
     }
 }
-BENCHMARK(Conversion)->Arg(0)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Conversion)->Arg(0)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void AppendOnly(benchmark::State& state) {
     FilledWindow filled(state);
@@ -83,7 +85,7 @@ void AppendOnly(benchmark::State& state) {
         filled.TakeLast(state);
     }
 }
-BENCHMARK(AppendOnly)->Arg(0)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AppendOnly)->Arg(0)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
