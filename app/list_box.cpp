@@ -56,8 +56,11 @@ void ListBox::EnableActions() {
 }
 
 void ListBox::AppendLine(const QString& line) {
-    auto* item = new QListWidgetItem(line, this);
+    // Filled before it joins the list: an item made in the list looks for itself among all
+    // the lines at each change of its text.
+    auto* item = new QListWidgetItem(line);
     item->setToolTip(line);
+    addItem(item);
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -262,7 +265,7 @@ QRegion ListBox::visualRegionForSelection(const QItemSelection& selection) const
 
 void ListBox::doItemsLayout() {
     // Past the list view's own layout of every line.
-    QAbstractItemView::doItemsLayout();
+    QAbstractItemView::doItemsLayout();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void ListBox::updateGeometries() {
@@ -274,7 +277,8 @@ void ListBox::updateGeometries() {
     horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
     horizontal->setPageStep(viewport()->width());
     horizontal->setRange(0, std::max(0, lineBoxes_->Widest() - viewport()->width()));
-    QAbstractItemView::updateGeometries();
+    // Past the list view's, which sets the ranges from its own layout.
+    QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void ListBox::scrollContentsBy(int dx, int dy) {
@@ -284,7 +288,7 @@ void ListBox::scrollContentsBy(int dx, int dy) {
 
 void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
     // Past the list view, which would lay out every line again.
-    QAbstractItemView::rowsInserted(parent, start, end);
+    QAbstractItemView::rowsInserted(parent, start, end);  // NOLINT(bugprone-parent-virtual-call)
     updateGeometries();
     viewport()->update(visualRect(Line(start)).united(visualRect(Line(end))));
 }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -266,6 +267,15 @@ void MainWindowTest::listsKeepOrderAndOneSelection() {
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(Lines("List1"), QStringList({Local(" Tid 2,75 er 3,25"), Local(" Tid 1,3 er 1,5")}));
+
+    // A click selects the line under it, and only that one.
+    QVERIFY(list->selectedItems().isEmpty());
+    for (int row : {1, 0}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(row)});
+        QCOMPARE(list->currentRow(), row);
+    }
 }
 
 void MainWindowTest::showsTheIcon() {
@@ -488,8 +498,11 @@ void MainWindowTest::fitsEveryLineAndShowsItWhole() {
     QCOMPARE(list->visualItemRect(list->item(0)).width(),
              list->visualItemRect(list->item(1)).width());
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);
-    // A line too long for its box shows whole as its tooltip.
-    QCOMPARE(list->item(1)->toolTip(), list->item(1)->text());
+    // A line too long for its box shows whole as its tooltip, over the line.
+    const QPoint over = list->visualItemRect(list->item(1)).center();
+    QHelpEvent help(QEvent::ToolTip, over, list->viewport()->mapToGlobal(over));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), list->item(1)->text());
     // And the list scrolled nowhere by itself.
     QCOMPARE(list->verticalScrollBar()->value(), 0);
     QCOMPARE(list->horizontalScrollBar()->value(), 0);
