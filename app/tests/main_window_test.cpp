@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -67,6 +68,7 @@ class MainWindowTest : public QObject {
     void reportsAnErrorAndGoesOn();
     void cancelIsQuiet_data();
     void cancelIsQuiet();
+    void takesNoInputWhileTheDialogIsOpen();
     void typedAheadKeysReachTheDialog_data();
     void typedAheadKeysReachTheDialog();
 
@@ -680,6 +682,25 @@ void MainWindowTest::cancelIsQuiet() {
     script.Escape();
     Press("Command1", script);
     QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+}
+
+void MainWindowTest::takesNoInputWhileTheDialogIsOpen() {
+    Convert("Command1", QStringLiteral("1,3"));
+    ModalScript script;
+    script.While([this] {
+        // Clicks on RYD and SLUT, and a key for the window, while the dialog waits.
+        QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::keyClick(Control<QWidget>("Command2"), Qt::Key_Space);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window_->windowHandle(), &close);
+    });
+    script.Type(Local(QStringLiteral("2,75")));
+    Press("Command1", script);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Lines("List1"), QStringList({Local(" Tid 1,3 er 1,5"), Local(" Tid 2,75 er 3,25")}));
+    // The Space went to the dialog's field, not to Decimaltal.
+    QVERIFY(Lines("List2").isEmpty());
 }
 
 void MainWindowTest::typedAheadKeysReachTheDialog_data() {

@@ -74,6 +74,16 @@ class ModalScript {
         });
     }
 
+    // Does something else while the next input dialog is open, and leaves it open.
+    void While(std::function<void()> action) {
+        steps_.emplace_back([action = std::move(action)](QWidget* modal) {
+            if (!qobject_cast<QInputDialog*>(modal)) return false;
+            action();
+            modal->setProperty("answered", false);
+            return true;
+        });
+    }
+
     // Presses OK in the next message box.
     void Acknowledge() {
         steps_.emplace_back([](QWidget* modal) {
