@@ -35,6 +35,12 @@ ListBox::ListBox(QWidget* parent, ResultOf resultOf)
     EnableActions();
 }
 
+ListBox::~ListBox() {
+    // The item view empties its model after this part of it is gone.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, &QListWidget::currentItemChanged, this, &ListBox::EnableActions);
+}
+
 QAction* ListBox::AddAction(const char* text, const QKeySequence& shortcut,
                             void (ListBox::*copy)() const) {
     auto* action = new QAction(QString::fromUtf8(text), this);

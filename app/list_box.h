@@ -18,6 +18,9 @@ class ListBox : public QListWidget {
     using ResultOf = QString (*)(const QString& line);
 
     ListBox(QWidget* parent, ResultOf resultOf);
+    ~ListBox() override;
+    ListBox(const ListBox&) = delete;
+    ListBox& operator=(const ListBox&) = delete;
 
     // Adds a line at the end without measuring the lines already there; its tooltip shows
     // it whole where the box is too narrow. A screen reader is told of the new line.
