@@ -63,12 +63,13 @@ tidy:
 	cmake --build $(BUILD_DIR)
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
 
-# The conversions' benchmarks, then start-up, memory and dialog against two reference
-# windows, under Xvfb, in a Release build.
+# The conversions' benchmarks, a conversion into a long list, then start-up, memory and
+# dialog against two reference windows, under Xvfb, in a Release build.
 bench:
 	scripts/install-deps bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 	    -DKALVORIN_BENCH=ON
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/conversions_bench
+	$(BENCH_DIR)/bench/list_append_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)

@@ -9,9 +9,12 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
+    // Space presses as the key goes down, as Enter does, rather than as it comes up: a key
+    // typed while Space is still held then already belongs to the press and its dialog.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
+    const bool space = event->key() == Qt::Key_Space;
+    if ((enter || space) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) click();
         return;
     }
     QPushButton::keyPressEvent(event);

@@ -1,24 +1,70 @@
 #pragma once
 
 #include <QListWidget>
+#include <QRegion>
 
 class QAction;
+class UniformLineDelegate;
 
 // A list box of result lines. Lines keep the order they were added in; one can be
-// selected, and Ctrl+C or the context menu's "Kopiér" copies it exactly as it stands.
+// selected, and none is ever selected or scrolled to by the program. Its context menu and
+// keys copy the current line as it stands (Ctrl+C), only its result (Ctrl+Shift+C), or
+// every line.
 class ListBox : public QListWidget {
     Q_OBJECT
 
   public:
-    explicit ListBox(QWidget* parent);
+    // The result of a line of this list, as "Kopiér resultat" copies it.
+    using ResultOf = QString (*)(const QString& line);
 
-    // Adds a line at the end; its tooltip shows it whole where the box is too narrow.
+    ListBox(QWidget* parent, ResultOf resultOf);
+    ~ListBox() override;
+    ListBox(const ListBox&) = delete;
+    ListBox& operator=(const ListBox&) = delete;
+
+    // Adds a line at the end without measuring the lines already there; its tooltip shows
+    // it whole where the box is too narrow. A screen reader is told of the new line.
     void AppendLine(const QString& line);
-    void CopySelectedLine() const;
+
+    void CopyLine() const;
+    void CopyResult() const;
+    void CopyAll() const;
+
+    // Laid out by the box itself, every line one line high and as wide as the widest:
+    // a new line costs the same in a list of any length, where the list view would lay out
+    // every line again.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
   private:
-    QAction* copy_;
+    int LineHeight() const;
+    int LineWidth() const;
+    int LinesShown() const;  // whole lines in view
+    QModelIndex Line(int row) const;
+
+    QAction* AddAction(const char* text, const QKeySequence& shortcut,
+                       void (ListBox::*copy)() const);
+    void EnableActions();
+
+    ResultOf resultOf_;
+    QAction* copyLine_;
+    QAction* copyResult_;
+    QAction* copyAll_;
+    UniformLineDelegate* lineBoxes_;
+    mutable int lineHeight_ = 0;  // of every line, measured on the first
 };

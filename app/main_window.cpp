@@ -1,12 +1,18 @@
 #include "main_window.h"
 
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <iterator>
 
 #include "command_button.h"
+#include "copied_result.h"
 #include "decimal_separator.h"
 #include "decimal_to_clock.h"
 #include "error_report.h"
@@ -14,44 +20,52 @@
 #include "kalvorin2-16.xpm"
 #include "kalvorin2-32.xpm"
 #include "list_box.h"
+#include "twips.h"
 
 namespace {
-
-// Places are kept in twips, 1/1440 inch: 15 make one logical pixel, which Qt scales
-// to the screen.
-QRect FromTwips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 const char kInstructions[] =
     "'Intast Tidspunkt i decimaltalform: 2 t. 4 m. 41 s. som 2,0441 Indtast Decimaltal "
     "direkte. Hvorvidt du skal bruge komma eller punktum som decimaltalseparator finder du "
     "i Kontrolpanel/International/Instillinger. '";
 
-// Every control says what it is to a screen reader; the buttons' names are their captions.
-QPushButton* MakeButton(const char* name, const char* caption, const char* description, QRect place,
-                        QWidget* parent) {
+// Every control says what it is to a screen reader; the buttons' names are their captions,
+// but for the two RYD, which say which list they clear.
+QPushButton* MakeButton(const char* name, const char* caption, const char* description,
+                        QWidget* parent, const char* spoken = nullptr) {
     auto* button = new CommandButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text());
+    button->setAccessibleName(spoken ? QString::fromUtf8(spoken) : button->text());
     button->setAccessibleDescription(QString::fromUtf8(description));
-    button->setGeometry(place);
     return button;
 }
 
 ListBox* MakeList(const char* name, const char* accessibleName, const char* description,
-                  QRect place, QWidget* parent) {
-    auto* list = new ListBox(parent);
+                  ListBox::ResultOf resultOf, QWidget* parent) {
+    auto* list = new ListBox(parent, resultOf);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(QString::fromUtf8(accessibleName));
     list->setAccessibleDescription(QString::fromUtf8(description));
-    list->setGeometry(place);
     return list;
+}
+
+// The window as a screen reader's frame. The desktop's accessibility bridge on Linux
+// reports a Border as a frame, the role of an application's main window there; Window is
+// its own role on the other systems.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    constexpr QAccessible::Role kFrame = QAccessible::Window;
+#else
+    constexpr QAccessible::Role kFrame = QAccessible::Border;
+#endif
+    if (className != QLatin1String("Form1") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), kFrame);
 }
 
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(&WindowAccessible);
     setWindowTitle(QStringLiteral("KALVORIN 2"));
     // From XPM source compiled in: read without a search for image plugins, which would
     // be the one thing the window adds to its first frame.
@@ -59,31 +73,26 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     icon.addPixmap(QPixmap(kalvorin2_16_xpm));
     icon.addPixmap(QPixmap(kalvorin2_32_xpm));
     setWindowIcon(icon);
-    resize(FromTwips(0, 0, 7680, 5235).size());
-
     Label1 = new QLabel(QString::fromLatin1(kInstructions), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(FromTwips(1200, 120, 5775, 855));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created in tab order, which is also the order Tab visits them.
-    Command1 = MakeButton("Command1", "Tidspunkt", "Omregn et tidspunkt til decimaltal",
-                          FromTwips(1320, 1080, 1215, 375), this);
+    Command1 = MakeButton("Command1", "Tidspunkt", "Omregn et tidspunkt til decimaltal", this);
     List1 = MakeList("List1", "Tidspunkter i decimaltal", "Tidspunkter omregnet til decimaltimer",
-                     FromTwips(1320, 1800, 2415, 1035), this);
-    List2 = MakeList("List2", "Decimaltal som tidspunkter",
-                     "Decimaltimer omregnet til timer, minutter og sekunder",
-                     FromTwips(4320, 1800, 2535, 1035), this);
-    Command2 =
-        MakeButton("Command2", "Decimaltal", "Omregn et decimaltal til timer, minutter og sekunder",
-                   FromTwips(5400, 1080, 1455, 375), this);
-    Command3 =
-        MakeButton("Command3", "SLUT", "Afslut programmet", FromTwips(3720, 4200, 735, 495), this);
-    Command4 = MakeButton("Command4", "RYD", "Ryd listen med tidspunkter i decimaltal",
-                          FromTwips(1320, 3240, 975, 495), this);
-    Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter",
-                          FromTwips(5880, 3240, 975, 495), this);
+                     &DecimalHoursResult, this);
+    List2 =
+        MakeList("List2", "Decimaltal som tidspunkter",
+                 "Decimaltimer omregnet til timer, minutter og sekunder", &DurationResult, this);
+    Command2 = MakeButton("Command2", "Decimaltal",
+                          "Omregn et decimaltal til timer, minutter og sekunder", this);
+    Command3 = MakeButton("Command3", "SLUT", "Afslut programmet", this);
+    Command4 = MakeButton("Command4", "RYD", "Ryd listen med tidspunkter i decimaltal", this,
+                          "RYD tidspunkter i decimaltal");
+    Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter", this,
+                          "RYD decimaltal som tidspunkter");
+    PlaceControls();
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -91,6 +100,58 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+}
+
+namespace {
+
+// A control's place in twips.
+struct Place {
+    QWidget* control;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Whether a control shows its text whole in this place: the instruction text wrapped
+// inside its box, a caption inside its button's margins.
+bool ShowsWhole(const Place& place, const Twips& twips) {
+    const QRect box = twips.Rect(place.left, place.top, place.width, place.height);
+    if (auto* label = qobject_cast<QLabel*>(place.control)) {
+        return label->heightForWidth(box.width()) <= box.height();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(place.control)) {
+        const QFontMetrics metrics = button->fontMetrics();
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return metrics.horizontalAdvance(button->text()) + margin <= box.width() &&
+               metrics.height() + margin <= box.height();
+    }
+    return true;
+}
+
+}  // namespace
+
+void Form1::PlaceControls() {
+    const Place places[] = {
+        {Label1, 1200, 120, 5775, 855},    {Command1, 1320, 1080, 1215, 375},
+        {Command2, 5400, 1080, 1455, 375}, {List1, 1320, 1800, 2415, 1035},
+        {List2, 4320, 1800, 2535, 1035},   {Command4, 1320, 3240, 975, 495},
+        {Command5, 5880, 3240, 975, 495},  {Command3, 3720, 4200, 735, 495},
+    };
+    // A font does not grow every text in exact proportion to its size: where a larger one
+    // would cut a text, the whole window grows a little more, all in proportion still.
+    Twips twips = Twips::ForFont(*this);
+    for (int tries = 0; tries < 100; ++tries) {
+        const bool whole =
+            std::all_of(std::begin(places), std::end(places),
+                        [&twips](const Place& place) { return ShowsWhole(place, twips); });
+        if (whole) break;
+        twips = twips.Larger();
+    }
+    resize(twips.Size(7680, 5235));
+    for (const Place& place : places) {
+        place.control->setGeometry(twips.Rect(place.left, place.top, place.width, place.height));
+    }
 }
 
 std::string Form1::DecimalSeparator() const {

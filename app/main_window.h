@@ -23,6 +23,9 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     void AddItem(kalvorin::ResultList list, const std::string& line) override;
 
   private:
+    // In their places in twips, grown with the font.
+    void PlaceControls();
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

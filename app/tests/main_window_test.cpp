@@ -1,15 +1,27 @@
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "main_window.h"
 #include "modal_script.h"
@@ -36,7 +48,13 @@ class MainWindowTest : public QObject {
     void announcesEveryControl_data();
     void announcesEveryControl();
     void labelsTheDialogsField();
-    void copiesTheSelectedLine();
+    void copiesFromTheContextMenu_data();
+    void copiesFromTheContextMenu();
+    void copiesNothingFromAnEmptyList();
+    void keysCopyAndSelectTheCurrentLine();
+    void fitsEveryLineAndShowsItWhole();
+    void announcesAnAppendedLine();
+    void isAFrameToAScreenReader();
 
     void convertsClockTimes_data();
     void convertsClockTimes();
@@ -50,6 +68,9 @@ class MainWindowTest : public QObject {
     void reportsAnErrorAndGoesOn();
     void cancelIsQuiet_data();
     void cancelIsQuiet();
+    void takesNoInputWhileTheDialogIsOpen();
+    void typedAheadKeysReachTheDialog_data();
+    void typedAheadKeysReachTheDialog();
 
     void clearsOnlyItsOwnList();
     void quitsWithoutAQuestion();
@@ -65,8 +86,12 @@ class MainWindowTest : public QObject {
     void Press(const char* button, ModalScript& script);
     void Convert(const char* button, const QString& entry);
 
+    // Whether a place at the default font has grown with the window into this one.
+    bool GrownFrom(QRect actual, QRect place) const;
+
     QChar separator_;
     qreal scale_ = 1.0;
+    double grow_ = 1.0;
     std::unique_ptr<Form1> window_;
 };
 
@@ -77,6 +102,14 @@ void MainWindowTest::initTestCase() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     }
+    // The desktop's font, as a user sets it larger. Qt's own default is 9 points.
+    QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+    const double points = qEnvironmentVariable("KALVORIN_TEST_FONT_POINTS").toDouble();
+    QVERIFY2(points > 0, "KALVORIN_TEST_FONT_POINTS names the run's font size");
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    grow_ = points / 9.0;
     // The toolkit has set the C library's locale from the environment by now; what it
     // says must make no difference.
     qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
@@ -129,19 +162,51 @@ void MainWindowTest::placesEveryControl_data() {
                               << "SLUT" << QRect(248, 280, 49, 33);
 }
 
+bool MainWindowTest::GrownFrom(QRect actual, QRect place) const {
+    // The window's own growth, which a font may push a little past the font's.
+    const double grown = window_->width() / 512.0;
+    const auto near = [grown](int pixels, int from) {
+        return std::abs(pixels - std::lround(from * grown)) <= 1;
+    };
+    return near(actual.left(), place.left()) && near(actual.top(), place.top()) &&
+           near(actual.right() + 1, place.right() + 1) &&
+           near(actual.bottom() + 1, place.bottom() + 1);
+}
+
 void MainWindowTest::placesEveryControl() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     QCOMPARE(window_->windowTitle(), QStringLiteral("KALVORIN 2"));
-    QCOMPARE(window_->size(), QSize(512, 349));
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
+    if (grow_ == 1.0) {
+        // At the default font exactly as drawn: 15 twips to the pixel.
+        QCOMPARE(window_->size(), QSize(512, 349));
+        QCOMPARE(control->geometry(), place);
+    } else {
+        // A larger font grows the window with it, and every place in proportion.
+        QVERIFY2(window_->width() >= std::lround(512 * grow_),
+                 qPrintable(QString::number(window_->width())));
+        QVERIFY(GrownFrom(QRect(QPoint(), window_->size()), QRect(0, 0, 512, 349)));
+        QVERIFY2(GrownFrom(control->geometry(), place), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                       .arg(control->x())
+                                                                       .arg(control->y())
+                                                                       .arg(control->width())
+                                                                       .arg(control->height())));
+    }
     // On a scaled screen the same places, in as many more device pixels.
     QCOMPARE(window_->devicePixelRatio(), scale_);
-    QCOMPARE(control->grab().size(), place.size() * scale_);
-    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+    QCOMPARE(control->grab().size(), control->size() * scale_);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        // The caption fits inside the button's frame, whatever the font.
+        const QFontMetrics metrics = button->fontMetrics();
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        QVERIFY2(metrics.horizontalAdvance(caption) + margin <= button->width(),
+                 qPrintable(QString::number(metrics.horizontalAdvance(caption))));
+        QVERIFY(metrics.height() + margin <= button->height());
+    }
 }
 
 void MainWindowTest::keepsPlacesWhenResized() {
@@ -204,6 +269,15 @@ void MainWindowTest::listsKeepOrderAndOneSelection() {
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(Lines("List1"), QStringList({Local(" Tid 2,75 er 3,25"), Local(" Tid 1,3 er 1,5")}));
+
+    // A click selects the line under it, and only that one.
+    QVERIFY(list->selectedItems().isEmpty());
+    for (int row : {1, 0}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(row)});
+        QCOMPARE(list->currentRow(), row);
+    }
 }
 
 void MainWindowTest::showsTheIcon() {
@@ -226,9 +300,9 @@ void MainWindowTest::announcesEveryControl_data() {
                            << "Tidspunkter omregnet til decimaltimer";
     QTest::newRow("List2") << "List2" << int(QAccessible::List) << "Decimaltal som tidspunkter"
                            << "Decimaltimer omregnet til timer, minutter og sekunder";
-    QTest::newRow("Command4") << "Command4" << button << "RYD"
+    QTest::newRow("Command4") << "Command4" << button << "RYD tidspunkter i decimaltal"
                               << "";
-    QTest::newRow("Command5") << "Command5" << button << "RYD"
+    QTest::newRow("Command5") << "Command5" << button << "RYD decimaltal som tidspunkter"
                               << "";
     QTest::newRow("Command3") << "Command3" << button << "SLUT"
                               << "";
@@ -252,6 +326,56 @@ void MainWindowTest::announcesEveryControl() {
     }
 }
 
+namespace {
+
+// What the window told the screen readers, as (event, role of the object, its name).
+QList<std::tuple<QAccessible::Event, QAccessible::Role, QString>>& Told() {
+    static QList<std::tuple<QAccessible::Event, QAccessible::Role, QString>> told;
+    return told;
+}
+
+void Tell(QAccessibleEvent* event) {
+    QAccessibleInterface* object = event->accessibleInterface();
+    Told().append({event->type(), object ? object->role() : QAccessible::NoRole,
+                   object ? object->text(QAccessible::Name) : QString()});
+}
+
+}  // namespace
+
+void MainWindowTest::announcesAnAppendedLine() {
+    Convert("Command1", QStringLiteral("1,3"));
+    Told().clear();
+    // As when a screen reader is listening: only then does the window tell anything.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    QAccessible::installUpdateHandler(&Tell);
+    accessibility->setActive(true);
+    Convert("Command1", QStringLiteral("2,0441"));
+    accessibility->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+
+    const auto created = std::find_if(Told().begin(), Told().end(), [](const auto& told) {
+        return std::get<0>(told) == QAccessible::ObjectCreated;
+    });
+    QVERIFY2(created != Told().end(), "no new line told");
+    QCOMPARE(std::get<2>(*created), Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
+    const auto changed = std::find_if(Told().begin(), Told().end(), [](const auto& told) {
+        return std::get<0>(told) == QAccessible::TableModelChanged;
+    });
+    QVERIFY2(changed != Told().end(), "no changed list told");
+    QCOMPARE(std::get<1>(*changed), QAccessible::List);
+    QCOMPARE(std::get<2>(*changed), QStringLiteral("Tidspunkter i decimaltal"));
+}
+
+void MainWindowTest::isAFrameToAScreenReader() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Border);  // what AT-SPI calls a frame
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("KALVORIN 2"));
+    QCOMPARE(window->childCount(), 8);
+}
+
 void MainWindowTest::labelsTheDialogsField() {
     ModalScript script;
     script.Escape();
@@ -260,41 +384,130 @@ void MainWindowTest::labelsTheDialogsField() {
     QCOMPARE(script.shown[0].fieldName.trimmed(), QStringLiteral("Decimaltal:"));
 }
 
-void MainWindowTest::copiesTheSelectedLine() {
+void MainWindowTest::copiesFromTheContextMenu_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");  // the current line, highlighted but not selected
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Kopiér: the line as it stands") << "List1" << 0 << "Kopiér"
+                                                   << " Tid 2,0441 er 2,078056";
+    QTest::newRow("Kopiér: its trailing blank too") << "List2" << 1 << "Kopiér"
+                                                    << "Tital  -1,25 er  -2 t. 45 m. 0 s. ";
+    QTest::newRow("Kopiér resultat: decimal hours") << "List1" << 0 << "Kopiér resultat"
+                                                    << "2,078056";
+    QTest::newRow("Kopiér resultat: negative decimal hours") << "List1" << 1 << "Kopiér resultat"
+                                                             << "-1,5";
+    QTest::newRow("Kopiér resultat: a duration") << "List2" << 0 << "Kopiér resultat"
+                                                 << "2:04:41";
+    // -2 h + 45 min: a quarter past one, before zero.
+    QTest::newRow("Kopiér resultat: a negative duration") << "List2" << 1 << "Kopiér resultat"
+                                                          << "-1:15:00";
+    QTest::newRow("Kopiér alle: one line each") << "List1" << 1 << "Kopiér alle"
+                                                << " Tid 2,0441 er 2,078056\n Tid -1,3 er -1,5";
+}
+
+void MainWindowTest::copiesFromTheContextMenu() {
+    QFETCH(QString, list);
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+    QFETCH(QString, copied);
     Convert("Command1", QStringLiteral("2,0441"));
+    Convert("Command1", QStringLiteral("-1,3"));
     Convert("Command2", QStringLiteral("2,078056"));
-    auto* list1 = Control<QListWidget>("List1");
-    auto* list2 = Control<QListWidget>("List2");
+    Convert("Command2", QStringLiteral("-1,25"));
+    auto* widget = Control<QListWidget>(list.toLatin1().constData());
+    widget->selectionModel()->setCurrentIndex(widget->model()->index(row, 0),
+                                              QItemSelectionModel::NoUpdate);
+    QVERIFY(widget->selectedItems().isEmpty());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
-    // Nothing selected: nothing to copy.
-    QTest::keyClick(list1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QCOMPARE(list1->actions().size(), 1);
-    QAction* copy = list1->actions().front();
-    QCOMPARE(copy->text(), QStringLiteral("Kopiér"));
-    QVERIFY(!copy->isEnabled());
+    QStringList entries;
+    QAction* chosen = nullptr;
+    for (QAction* action : widget->actions()) {
+        entries << action->text();
+        if (action->text() == entry) chosen = action;
+    }
+    QCOMPARE(entries, QStringList({"Kopiér", "Kopiér resultat", "Kopiér alle"}));
+    QVERIFY(chosen && chosen->isEnabled());
+    chosen->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(copied));
+    // Copying selected nothing and changed no line.
+    QVERIFY(widget->selectedItems().isEmpty());
+    QCOMPARE(Lines("List1").size() + Lines("List2").size(), 4);
+}
 
-    // Ctrl+C copies the line exactly, its leading blank included.
-    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {},
-                      list1->visualItemRect(list1->item(0)).center());
-    QVERIFY(copy->isEnabled());
-    QTest::keyClick(list1, Qt::Key_C, Qt::ControlModifier);
+void MainWindowTest::copiesNothingFromAnEmptyList() {
+    auto* list = Control<QListWidget>("List1");
+    const auto enabled = [list] {
+        QList<bool> states;
+        for (QAction* action : list->actions()) states << action->isEnabled();
+        return states;
+    };
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    for (QAction* action : list->actions()) action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    Convert("Command1", QStringLiteral("1,3"));
+    QCOMPARE(enabled(), QList<bool>({false, false, true}));  // no current line yet
+    list->setCurrentRow(0);
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+    QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+}
+
+void MainWindowTest::keysCopyAndSelectTheCurrentLine() {
+    Convert("Command1", QStringLiteral("2,0441"));
+    Convert("Command1", QStringLiteral("1,3"));
+    auto* list = Control<QListWidget>("List1");
+    // The dialog gone, the window has the keyboard again, on the button pressed.
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
+    QTest::keyClick(Control<QWidget>("Command1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    // The focus highlights the first line and selects nothing.
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->selectedItems().isEmpty());
+
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(QStringLiteral("2,078056")));
 
-    // The context menu's entry does the same, and its trailing blank stays.
-    list2->item(0)->setSelected(true);
-    list2->actions().front()->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             Local(QStringLiteral("Tital  2,078056 er  2 t. 4 m. 41 s. ")));
+    // Space selects the current line; it does not move to the next line that starts with a
+    // blank, as every line here does.
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().front(), list->item(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Local(QStringLiteral(" Tid 1,3 er 1,5")));
+}
 
-    // A line too long for its box shows whole as its tooltip.
-    QCOMPARE(list2->item(0)->toolTip(), list2->item(0)->text());
-
-    // Selecting changed nothing else.
-    QCOMPARE(Lines("List1").size(), 1);
-    QCOMPARE(Lines("List2").size(), 1);
+void MainWindowTest::fitsEveryLineAndShowsItWhole() {
+    Convert("Command2", QStringLiteral("0"));
+    Convert("Command2", QStringLiteral("-32768"));
+    auto* list = Control<QListWidget>("List2");
+    // The longer line, added later, widens every line's box to its own width: it can be
+    // scrolled into view whole.
+    const int needed = list->fontMetrics().horizontalAdvance(list->item(1)->text());
+    QTRY_VERIFY(list->visualItemRect(list->item(1)).width() >= needed);
+    QCOMPARE(list->visualItemRect(list->item(0)).width(),
+             list->visualItemRect(list->item(1)).width());
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+    // A line too long for its box shows whole as its tooltip, over the line.
+    const QPoint over = list->visualItemRect(list->item(1)).center();
+    QHelpEvent help(QEvent::ToolTip, over, list->viewport()->mapToGlobal(over));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), list->item(1)->text());
+    // And the list scrolled nowhere by itself.
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QCOMPARE(list->horizontalScrollBar()->value(), 0);
 }
 
 void MainWindowTest::convertsClockTimes_data() {
@@ -473,6 +686,86 @@ void MainWindowTest::cancelIsQuiet() {
     script.Escape();
     Press("Command1", script);
     QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+}
+
+void MainWindowTest::takesNoInputWhileTheDialogIsOpen() {
+    Convert("Command1", QStringLiteral("1,3"));
+    ModalScript script;
+    script.While([this] {
+        // Clicks on RYD and SLUT, and a key for the window, while the dialog waits.
+        QTest::mouseClick(Control<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::keyClick(Control<QWidget>("Command2"), Qt::Key_Space);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window_->windowHandle(), &close);
+    });
+    script.Type(Local(QStringLiteral("2,75")));
+    Press("Command1", script);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Lines("List1"), QStringList({Local(" Tid 1,3 er 1,5"), Local(" Tid 2,75 er 3,25")}));
+    // The Space went to the dialog's field, not to Decimaltal.
+    QVERIFY(Lines("List2").isEmpty());
+}
+
+void MainWindowTest::typedAheadKeysReachTheDialog_data() {
+    // The keys as typed, from the one that presses the focused button: a blank is Space,
+    // \n is Enter and \x1b is Escape.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("list1");
+    QTest::addColumn<QStringList>("list2");
+    QTest::newRow("Tidspunkt by Space, then Enter")
+        << "Command1"
+        << " 2,0441\n"
+        << QStringList{" Tid 2,0441 er 2,078056"} << QStringList();
+    QTest::newRow("Decimaltal by Enter, then Enter")
+        << "Command2"
+        << "\n2,078056\n"
+        << QStringList() << QStringList{"Tital  2,078056 er  2 t. 4 m. 41 s. "};
+    QTest::newRow("Escape cancels, and the next press gets the keys after it")
+        << "Command1"
+        << " 12\x1b 1,3\n"
+        << QStringList{" Tid 1,3 er 1,5"} << QStringList();
+    QTest::newRow("two presses, each line in its turn")
+        << "Command2"
+        << " 1,5\n\n10,45\n"
+        << QStringList()
+        << QStringList{"Tital  1,5 er  1 t. 30 m. 0 s. ", "Tital  10,45 er  10 t. 27 m. 0 s. "};
+}
+
+void MainWindowTest::typedAheadKeysReachTheDialog() {
+    QFETCH(QString, button);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, list1);
+    QFETCH(QStringList, list2);
+    // Every key is queued for the window, as the window system delivers keys typed fast,
+    // before the first of them has pressed the button and so before any dialog exists.
+    Control<QWidget>(button.toLatin1().constData())->setFocus();
+    for (const QChar typed : Local(keys)) {
+        Qt::Key key = Qt::Key(typed.toUpper().unicode());
+        QString text(typed);
+        if (typed == QLatin1Char('\n')) {
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+        } else if (typed == QLatin1Char('\x1b')) {
+            key = Qt::Key_Escape;
+        }
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(window_->windowHandle(),
+                                        new QKeyEvent(type, key, Qt::NoModifier, text));
+        }
+    }
+    // A dialog that did not get its keys would wait for ever: close it, and fail.
+    Watchdog watchdog;
+    const auto localLines = [this](QStringList lines) {
+        for (QString& line : lines) line = Local(line);
+        return lines;
+    };
+    QTRY_COMPARE(QStringList(Lines("List1") + Lines("List2")),
+                 QStringList(localLines(list1) + localLines(list2)));
+    QVERIFY2(watchdog.closed.isEmpty(), qPrintable(watchdog.closed.join(QStringLiteral("; "))));
+    QCOMPARE(Lines("List1"), localLines(list1));
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(button.toLatin1().constData()));
 }
 
 void MainWindowTest::clearsOnlyItsOwnList() {

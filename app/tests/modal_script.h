@@ -79,6 +79,16 @@ class ModalScript {
         });
     }
 
+    // Does something else while the next input dialog is open, and leaves it open.
+    void While(std::function<void()> action) {
+        steps_.emplace_back([action = std::move(action)](QWidget* modal) {
+            if (!qobject_cast<QInputDialog*>(modal)) return false;
+            action();
+            modal->setProperty("answered", false);
+            return true;
+        });
+    }
+
     // Presses OK in the next message box.
     void Acknowledge() {
         steps_.emplace_back([](QWidget* modal) {
@@ -123,4 +133,26 @@ class ModalScript {
 
     QTimer timer_;
     std::deque<std::function<bool(QWidget*)>> steps_;
+};
+
+// Closes a dialog that is still open after a long while and records it: for tests in which
+// nothing answers the dialogs but what was typed, so that a lost key fails them and does not
+// hang them.
+class Watchdog {
+  public:
+    Watchdog() {
+        timer_.setInterval(3000);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closed << dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        timer_.start();
+    }
+
+    QStringList closed;
+
+  private:
+    QTimer timer_;
 };

@@ -1,0 +1,24 @@
+#include "twips.h"
+
+#include <QFontInfo>
+#include <QWidget>
+
+#include <cmath>
+
+Twips Twips::ForFont(const QWidget& widget) {
+    const double dpi = widget.logicalDpiY();
+    const QFont& font = widget.font();
+    // A font set in pixels has its size in points at this screen's dots per inch.
+    const double points =
+        font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pixelSize() * 72.0 / dpi;
+    return Twips(dpi / 1440.0 * points / kReferencePoints);
+}
+
+int Twips::Pixels(int twips) const { return static_cast<int>(std::lround(twips * pixelsPerTwip_)); }
+
+QRect Twips::Rect(int left, int top, int width, int height) const {
+    return {QPoint(Pixels(left), Pixels(top)),
+            QPoint(Pixels(left + width) - 1, Pixels(top + height) - 1)};
+}
+
+QSize Twips::Size(int width, int height) const { return {Pixels(width), Pixels(height)}; }
