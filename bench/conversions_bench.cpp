@@ -44,6 +44,15 @@ void ClockToDecimalArithmetic(benchmark::State& state) {
 }
 BENCHMARK(ClockToDecimalArithmetic);
 
+// The seven digits of the exact time that the line shows.
+void ClockToDecimalText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalvorin::DecimalHoursText(kValues[i++ % kValues.size()], ","));
+    }
+}
+BENCHMARK(ClockToDecimalText);
+
 void DecimalToClockArithmetic(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {

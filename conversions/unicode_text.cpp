@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace kalvorin {
 
@@ -16,9 +17,18 @@ constexpr std::array<std::string_view, 25> kWhiteSpace = {
     "\xE3\x80\x80",
 };
 
+// Tells an ASCII character apart at once: a blank or control of the set, or none of it.
+// Returns nothing for the first byte of a longer character.
+std::optional<std::size_t> AsciiWhiteSpace(char c) {
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    return (c == ' ' || (c >= '\t' && c <= '\r')) ? 1 : 0;
+}
+
 }  // namespace
 
 std::size_t WhiteSpaceAtStart(std::string_view text) {
+    if (text.empty()) return 0;
+    if (const auto ascii = AsciiWhiteSpace(text.front())) return *ascii;
     for (std::string_view space : kWhiteSpace) {
         if (text.starts_with(space)) return space.size();
     }
@@ -26,6 +36,8 @@ std::size_t WhiteSpaceAtStart(std::string_view text) {
 }
 
 std::size_t WhiteSpaceAtEnd(std::string_view text) {
+    if (text.empty()) return 0;
+    if (const auto ascii = AsciiWhiteSpace(text.back())) return *ascii;
     for (std::string_view space : kWhiteSpace) {
         if (text.ends_with(space)) return space.size();
     }
