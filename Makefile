@@ -66,7 +66,8 @@ tidy:
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
 
 # The conversions' benchmarks, then start-up, memory and dialog against two reference
-# windows, under Xvfb, in a Release build.
+# windows, under Xvfb, in a Release build; then the Windows build's start-up under Wine
+# against an empty window built the same way.
 bench:
 	scripts/install-deps bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -74,6 +75,8 @@ bench:
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/conversions_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
+	$(MAKE) windows
+	scripts/run-windows-startup-bench $(BENCH_DIR) $(WINDOWS_DIR) $(BENCH_RUNS) $(WINDOWS_DISPLAY)
 
 # The Windows program, cross-built against Qt built for Windows (scripts/build-qt-windows,
 # kept in ~/.cache/kalvorin2), with its tests; then the folder to ship, its zip and the
