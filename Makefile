@@ -6,11 +6,14 @@ FUZZ_DIR ?= build-fuzz
 BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 20
+WINDOWS_DIR ?= build-windows
+# The X server display the Windows tests show their windows on.
+WINDOWS_DISPLAY ?= :91
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package verify sanitize fuzz tidy bench
+.PHONY: run test package verify sanitize fuzz tidy bench windows windows-test
 
 # Running needs no test tools: the same build directory, with the tests switched off.
 run:
@@ -64,7 +67,8 @@ tidy:
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
 
 # The conversions' benchmarks, a conversion into a long list, then start-up, memory and
-# dialog against two reference windows, under Xvfb, in a Release build.
+# dialog against two reference windows, under Xvfb, in a Release build; then the Windows
+# build's start-up under Wine against an empty window built the same way.
 bench:
 	scripts/install-deps bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -73,3 +77,25 @@ bench:
 	$(BENCH_DIR)/bench/conversions_bench
 	$(BENCH_DIR)/bench/list_append_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
+	$(MAKE) windows
+	scripts/run-windows-startup-bench $(BENCH_DIR) $(WINDOWS_DIR) $(BENCH_RUNS) $(WINDOWS_DISPLAY)
+
+# The Windows program, cross-built against Qt built for Windows (scripts/build-qt-windows,
+# kept in ~/.cache/kalvorin2), with its tests; then the folder to ship, its zip and the
+# installer, in $(WINDOWS_DIR). A build folder made against another build of Qt is made anew.
+windows:
+	scripts/install-deps windows
+	qt=$$(scripts/build-qt-windows | tail -n 1) && \
+	if ! grep -qs "^CMAKE_TOOLCHAIN_FILE:.*=$$qt/" $(WINDOWS_DIR)/CMakeCache.txt; then \
+	    rm -rf $(WINDOWS_DIR); fi && \
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	    -DCMAKE_PROJECT_INCLUDE=$(CURDIR)/cmake/WindowsCross.cmake \
+	    -DKALVORIN_WINDOWS_DISPLAY=$(WINDOWS_DISPLAY)
+	cmake --build $(WINDOWS_DIR)
+	cmake --build $(WINDOWS_DIR) --target windows_package
+
+# The Windows tests under Wine: the conversions' and the window's suites, the sampled
+# sweep, the decimal symbol, the version record and the installer.
+windows-test: windows
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
