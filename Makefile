@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # The two commands of the README, `make run` and `make test`, and the checks and
 # measurements beside them. Each installs what it needs first.
 BUILD_DIR ?= build

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 #include "twips.h"
 
 #include <QFontInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 Twips Twips::ForFont(const QWidget& widget) {
@@ -11,7 +15,10 @@ Twips Twips::ForFont(const QWidget& widget) {
     // A font set in pixels has its size in points at this screen's dots per inch.
     const double points =
         font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pixelSize() * 72.0 / dpi;
-    return Twips(dpi / 1440.0 * points / kReferencePoints);
+    // A desktop font smaller than the reference (Wine's 8,25 points) keeps the window as
+    // it is at the reference: smaller, its texts would fit, but its places would not be
+    // those of the window any more.
+    return Twips(dpi / 1440.0 * std::max(points, kReferencePoints) / kReferencePoints);
 }
 
 int Twips::Pixels(int twips) const { return static_cast<int>(std::lround(twips * pixelsPerTwip_)); }

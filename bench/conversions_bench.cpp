@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 // Google Benchmark for reading and writing numbers and for each conversion's arithmetic.
 
 #include <benchmark/benchmark.h>

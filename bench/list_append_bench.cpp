@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 // Google Benchmark of a conversion in the real window on the offscreen platform, with the
 // result list already holding 0, 10 000 or 100 000 lines: Space on "Tidspunkt", 2,0441
 // and Enter typed into its dialog, the line appended, laid out and painted. Beside it the

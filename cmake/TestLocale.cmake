@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # A Danish C library locale, compiled into the build tree when the build is configured, so
 # that the tests can run with a decimal comma in the C library and show that no number
 # depends on it, without touching the system's locales. Where glibc's localedef or its

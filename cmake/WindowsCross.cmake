@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Included right after project() in the Windows cross build (make windows passes it as
 # CMAKE_PROJECT_INCLUDE): every Windows program the build makes, the tests and GoogleTest's
 # discovery of them included, runs under Wine through packaging/windows/tests/wine-run,

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 compiler, in its POSIX thread
 # model (std::thread and std::mutex need it). Used to build Qt for Windows; the project
 # itself is configured with the qt.toolchain.cmake of that Qt, which loads this file.

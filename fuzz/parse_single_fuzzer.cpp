@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 // libFuzzer target: any bytes at all, read as a number under any of four separators, give a
 // finite float or a type mismatch or overflow, and whatever is read is written and read
 // back stably, as the sweep of every float checks it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 // Runs every one of the 4 294 967 296 bit patterns of a 32-bit float through the checks
 // of entry_checks.h, on every core, and exits non-zero if any failed.
 // Usage: verify_all [--stride N] [--threads N]   (--stride 1000 checks every 1000th)

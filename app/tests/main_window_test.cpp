@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -102,8 +105,8 @@ void MainWindowTest::initTestCase() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     }
-    // The desktop's font, as a user sets it larger. Qt's own default is 9 points.
-    QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+    // The desktop's font, as a user sets it larger than the reference of 9 points, Qt's
+    // default on Linux and Windows' message font.
     const double points = qEnvironmentVariable("KALVORIN_TEST_FONT_POINTS").toDouble();
     QVERIFY2(points > 0, "KALVORIN_TEST_FONT_POINTS names the run's font size");
     QFont font = QApplication::font();
@@ -371,7 +374,11 @@ void MainWindowTest::announcesAnAppendedLine() {
 void MainWindowTest::isAFrameToAScreenReader() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
     QVERIFY(window);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QCOMPARE(window->role(), QAccessible::Window);
+#else
     QCOMPARE(window->role(), QAccessible::Border);  // what AT-SPI calls a frame
+#endif
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("KALVORIN 2"));
     QCOMPARE(window->childCount(), 8);
 }

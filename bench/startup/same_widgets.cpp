@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 // Reference for the start-up benchmark: a bare Qt window holding the program's widgets in
 // their places, with no logic, icon or accessibility of its own.
 #include <QApplication>

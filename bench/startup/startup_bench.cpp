@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
 // Start-up benchmark under an X server (Xvfb): starts each program in turn, in alternating
 // order, and measures the time from exec until the server maps its top-level window, and
 // its resident memory once shown. For the program itself it also clicks "Tidspunkt" and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 """Draws the program's icon, a clock whose rim turns into an arrow, and writes it as
 kalvorin2.ico (32x32 in two colours, 32x32 and 16x16 in sixteen), as PNGs and a scalable
 SVG for the desktop's icon theme, and as XPM source for the window, which Qt reads without

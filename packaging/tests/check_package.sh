@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Builds the Debian package from the build tree, checks it as a Debian maintainer would
 # (lintian, hardening, the files Debian wants), unpacks it into a scratch root as dpkg
 # would install it, and starts the installed program on the offscreen platform.

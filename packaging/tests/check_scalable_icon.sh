@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # The scalable icon draws the same clock as the PNGs: rendered at 64x64, the largest PNG,
 # no more than three pixels in a hundred differ from it, which is about what the smoothing
 # of the edges gives; the hour hand moved on by an hour gives twice that.

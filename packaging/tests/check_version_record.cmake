@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Compiles the Windows resource script with the MinGW resource compiler, reads the
 # compiled record back as text, and checks every field the version record must carry,
 # and the images of the icon the script names.

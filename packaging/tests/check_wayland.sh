@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Starts the program as a Wayland client of weston, nested in its own Xvfb, and converts
 # one clock time there with real key presses, which xdotool gives weston's window and
 # weston hands to the program. The line is then copied from the list and read back from

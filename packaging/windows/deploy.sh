@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Collects the folder to ship on Windows: the program, the Qt DLLs and plugins it loads,
 # the MinGW runtime, Qt's Danish translation and the licences; strips the binaries and
 # checks that every DLL they import is in the folder or is part of Windows. Writes the

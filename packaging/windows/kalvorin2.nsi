@@ -1,3 +1,6 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; SPDX-FileCopyrightText: 2026 KALVORIN
+
 ; The Windows installer: the shipped folder into Program Files, a Start-menu entry, and an
 ; uninstaller in the list of installed programs. /S installs and uninstalls silently.
 ; makensis gets VERSION, FOLDER (the shipped folder), LISTS (where the deploy step wrote the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # The decimal symbol of the Windows number format: sets sDecimal in the prefix's registry
 # under a given LocaleName, then runs the window's conversion and error tests on the real
 # windows platform, which must read and write with that symbol and report the other one

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # Reads the resources back out of the built kalvorin2.exe with the MinGW resource compiler
 # and checks the version record Properties -> Details shows, and that the icon group the
 # executable carries holds all three images.

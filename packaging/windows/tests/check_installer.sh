@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
 # The installer in a fresh prefix: a silent install puts the shipped folder into Program
 # Files, a Start-menu entry and an uninstall entry with name, version, publisher and icon;
 # the installed program starts and shows its window, with nothing but its own folder; a
