@@ -92,7 +92,7 @@ class MainWindowTest : public QObject {
     // Whether a place at the default font has grown with the window into this one.
     bool GrownFrom(QRect actual, QRect place) const;
 
-    QChar separator_;
+    QString separator_;  // as the settings give it, possibly several characters
     qreal scale_ = 1.0;
     double grow_ = 1.0;
     std::unique_ptr<Form1> window_;
@@ -100,8 +100,8 @@ class MainWindowTest : public QObject {
 
 void MainWindowTest::initTestCase() {
     const QString expected = qEnvironmentVariable("KALVORIN_TEST_SEPARATOR");
-    QVERIFY2(expected.size() == 1, "KALVORIN_TEST_SEPARATOR names the run's separator");
-    separator_ = expected.front();
+    QVERIFY2(!expected.isEmpty(), "KALVORIN_TEST_SEPARATOR names the run's separator");
+    separator_ = expected;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     }
@@ -117,7 +117,7 @@ void MainWindowTest::initTestCase() {
     // says must make no difference.
     qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
     // The window must take its separator from the regional settings.
-    QCOMPARE(QString::fromStdString(Form1().DecimalSeparator()), QString(separator_));
+    QCOMPARE(QString::fromStdString(Form1().DecimalSeparator()), separator_);
 }
 
 void MainWindowTest::init() {
@@ -616,9 +616,9 @@ void MainWindowTest::reportsAnErrorAndGoesOn_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("entry");  // typed as it stands, whatever the separator
     QTest::addColumn<QString>("message");
-    const bool comma = separator_ == QLatin1Char(',');
+    const bool comma = separator_ == QLatin1String(",");
     const QString name = comma ? QStringLiteral("komma")
-                         : separator_ == QLatin1Char('.')
+                         : separator_ == QLatin1String(".")
                              ? QStringLiteral("punktum")
                              : QStringLiteral("\u201C%1\u201D").arg(separator_);
     const QString notANumber = QStringLiteral("bruger %1 som decimaltegn").arg(name);
