@@ -169,7 +169,9 @@ TEST(ParseSingle, IgnoresTheCLibraryLocale) {
     // change what is read.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     bool switched = false;
-    for (const char* name : {"da_DK.UTF-8", "da_DK.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    // Names as glibc and as the Windows C runtime know them.
+    for (const char* name : {"da_DK.UTF-8", "da_DK.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "da-DK",
+                             "Danish_Denmark.1252"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
             switched = true;
             break;
