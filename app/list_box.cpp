@@ -126,8 +126,6 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Space selects the current line; the item view would take it as the first letter of a
-    // line to search for.
     // Left and right scroll a line too long for the box.
     if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
         event->modifiers() == Qt::NoModifier) {
@@ -137,6 +135,8 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Space selects the current line; the item view would take it as the first letter of a
+    // line to search for.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         if (QListWidgetItem* line = currentItem()) {
             setCurrentItem(line, QItemSelectionModel::ClearAndSelect);
