@@ -56,6 +56,7 @@ void ClockToDecimalText(benchmark::State& state) {
 }
 BENCHMARK(ClockToDecimalText);
 
+// The split of the entry's shortest decimal into hours, minutes and rounded seconds.
 void DecimalToClockArithmetic(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
@@ -63,6 +64,15 @@ void DecimalToClockArithmetic(benchmark::State& state) {
     }
 }
 BENCHMARK(DecimalToClockArithmetic);
+
+// The entry as its line shows it, from the same digits.
+void DecimalToClockText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalvorin::DecimalEntryText(kValues[i++ % kValues.size()], ","));
+    }
+}
+BENCHMARK(DecimalToClockText);
 
 }  // namespace
 

@@ -14,9 +14,10 @@ namespace kalvorin {
 // 0,0001 it writes an exponent, as in "1,234568E+07" and "1E-05".
 std::string FormatSingle(float value, std::string_view decimalSeparator);
 
-// Writes a number given as its significant digits, already rounded to at most seven, the
-// first not zero, and the power of ten of the first digit, in the form FormatSingle
-// writes: ("2078056", 0) gives "2,078056". No digits at all is zero.
+// Writes a number given as its significant digits, the first not zero, and the power of ten
+// of the first digit, in the form FormatSingle writes: ("2078056", 0) gives "2,078056".
+// Every digit given is written, so more than seven only when more are given; the exponent
+// is written where FormatSingle writes one. No digits at all is zero.
 std::string FormatSignificant(bool negative, std::string_view digits, int exponent,
                               std::string_view decimalSeparator);
 

@@ -80,7 +80,7 @@ std::string CheckClockToDecimal(float entry, std::string_view separator) {
     return {};
 }
 
-std::string CheckDecimalToClock(float entry) {
+std::string CheckDecimalToClock(float entry, std::string_view separator) {
     const float hours = std::floor(entry);
     const bool fits = hours >= -32768.0f && hours <= 32767.0f;
     try {
@@ -90,6 +90,11 @@ std::string CheckDecimalToClock(float entry) {
         if (clock.minutes < 0 || clock.minutes > 59 || clock.seconds < 0 || clock.seconds > 59) {
             return "decimal hours give " + std::to_string(clock.minutes) + " m " +
                    std::to_string(clock.seconds) + " s";
+        }
+        // The line's entry is the decimal the split used: it must be the entry itself.
+        const std::string echo = DecimalEntryText(entry, separator);
+        if (ParseSingle(echo, separator) != entry) {
+            return "decimal hours are written \"" + echo + "\", which reads back as another float";
         }
     } catch (const RunTimeError& error) {
         if (!fits && error.kind() == ErrorKind::Overflow) return {};
@@ -135,8 +140,9 @@ std::string CheckEntry(std::uint32_t bits) {
         return {};
     }
 
-    for (const auto& check : {CheckNumberText(value, separator),
-                              CheckClockToDecimal(value, separator), CheckDecimalToClock(value)}) {
+    for (const auto& check :
+         {CheckNumberText(value, separator), CheckClockToDecimal(value, separator),
+          CheckDecimalToClock(value, separator)}) {
         if (!check.empty()) return Describe(bits, check);
     }
     return {};

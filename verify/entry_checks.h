@@ -24,7 +24,8 @@ std::string CheckWrittenReadsBack(float value, std::string_view separator);
 // - clock time to decimal hours gives a finite result and raises nothing, and the text of
 //   its exact value reads as a number;
 // - decimal hours to clock time gives minutes and seconds from 0 to 59 when the hours fit
-//   -32768 to 32767, and an overflow otherwise.
+//   -32768 to 32767, and writes the entry in its line as a text that reads back as the very
+//   same float; and an overflow otherwise.
 // Numbers are written with a comma, a point or an Arabic decimal separator (U+066B), in
 // turn by the pattern's remainder after division by three.
 std::string CheckEntry(std::uint32_t bits);

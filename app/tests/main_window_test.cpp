@@ -580,8 +580,12 @@ void MainWindowTest::convertsDecimalHours_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("back from the example") << "2,078056"
                                            << "Tital  2,078056 er  2 t. 4 m. 41 s. ";
-    QTest::newRow("seconds carry") << "10,45"
-                                   << "Tital  10,45 er  10 t. 27 m. 0 s. ";
+    QTest::newRow("held below, split as typed") << "10,45"
+                                                << "Tital  10,45 er  10 t. 27 m. 0 s. ";
+    QTest::newRow("seconds carry into the hour") << "2,999986"
+                                                 << "Tital  2,999986 er  3 t. 0 m. 0 s. ";
+    QTest::newRow("the hours typed, not their float") << "4096,01"
+                                                      << "Tital  4096,01 er  4096 t. 0 m. 36 s. ";
     QTest::newRow("tie to even") << "0,00625"
                                  << "Tital  0,00625 er  0 t. 0 m. 22 s. ";
     QTest::newRow("negative") << "-1,25"

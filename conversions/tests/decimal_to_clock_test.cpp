@@ -24,21 +24,38 @@ using testing::LineCase;
 using testing::WithSeparator;
 
 TEST(DecimalToClock, AppendsHoursMinutesAndSeconds) {
+    // Split by the digits typed, not by the float that holds them.
     const LineCase cases[] = {
         {"2,078056", "Tital  2,078056 er  2 t. 4 m. 41 s. "},
         {"1,5", "Tital  1,5 er  1 t. 30 m. 0 s. "},
         {"0", "Tital  0 er  0 t. 0 m. 0 s. "},
-        // Held as 10,4499998: 26 m 59,9993 s rounds to a whole minute and carries.
+        // Held as 10,4499998, whose own seconds would round up to a whole minute.
         {"10,45", "Tital  10,45 er  10 t. 27 m. 0 s. "},
+        // Held as 4096,0097656, 35,16 s; a float's step is 1,76 s there.
+        {"4096,01", "Tital  4096,01 er  4096 t. 0 m. 36 s. "},
         {"0,00625", "Tital  0,00625 er  0 t. 0 m. 22 s. "},  // 22,5 s, to the even 22
-        {"-1,25", "Tital  -1,25 er  -2 t. 45 m. 0 s. "},     // the floor, not toward zero
+        // 4,5 and 13,5 s, to the even 4 and 14; the floats that hold them, a little above
+        // and a little below, would give 5 and 13.
+        {"12,00125", "Tital  12,00125 er  12 t. 0 m. 4 s. "},
+        {"12,00375", "Tital  12,00375 er  12 t. 0 m. 14 s. "},
+        // 59,95 s rounds to a whole minute, which carries into the hour.
+        {"2,999986", "Tital  2,999986 er  3 t. 0 m. 0 s. "},
+        {"-1,25", "Tital  -1,25 er  -2 t. 45 m. 0 s. "},  // the floor, not toward zero
         {"-2", "Tital  -2 er  -2 t. 0 m. 0 s. "},
-        // The float store rounds 59,9999994 minutes to 60, which carries into the hour.
+        {"-0,0002", "Tital  -0,0002 er  -1 t. 59 m. 59 s. "},  // -0,72 s
+        // -0,000036 s: 59 m 59,99996 s after -1 h rounds up and carries into the hour.
         {"-0,00000001", "Tital  -1E-08 er  0 t. 0 m. 0 s. "},
+        // Eight digits typed, and eight in the line: seven would not read back as the entry.
+        {"2,0780556", "Tital  2,0780556 er  2 t. 4 m. 41 s. "},
         {"32767,5", "Tital  32767,5 er  32767 t. 30 m. 0 s. "},
-        {"32767,998046875", "Tital  32768 er  32767 t. 59 m. 53 s. "},
+        {"32767,99", "Tital  32767,99 er  32767 t. 59 m. 24 s. "},
+        // The largest float below 32768: 52,8 s by its shortest digits, where seven digits
+        // would write it 32768, beside a split below that.
+        {"32767,998", "Tital  32767,998 er  32767 t. 59 m. 53 s. "},
+        {"32767,998046875", "Tital  32767,998 er  32767 t. 59 m. 53 s. "},
         {"-32768", "Tital  -32768 er  -32768 t. 0 m. 0 s. "},
         {"-32767,5", "Tital  -32767,5 er  -32768 t. 30 m. 0 s. "},
+        {"-32767,99", "Tital  -32767,99 er  -32768 t. 0 m. 36 s. "},
     };
     for (std::string_view separator : testing::kSeparators) {
         for (const LineCase& c : cases) {

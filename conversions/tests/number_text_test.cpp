@@ -118,6 +118,8 @@ TEST(FormatSignificant, PlacesTheSeparatorByThePowerOfTen) {
         {"1000000", 0, false, "1"},
         {"", 0, false, "0"},
         {"12", 38, true, "-1,2E+38"},
+        {"32767998", 4, false, "32767,998"},  // more than seven digits: all of them
+        {"123456789", -5, true, "-1,23456789E-05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
