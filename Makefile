@@ -37,11 +37,14 @@ package:
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR) --target package
 
-# Every one of the 2^32 floats through the conversions, on all cores.
+# Every number of hours typed with two decimals in the range, with three below 10 000 and
+# with four below 1 000 against integer arithmetic; then every one of the 2^32 floats
+# through the conversions. On all cores.
 verify:
 	scripts/install-deps
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
-	cmake --build $(BUILD_DIR) --target verify_all
+	cmake --build $(BUILD_DIR) --target verify_typed_hours verify_all
+	$(BUILD_DIR)/verify/verify_typed_hours
 	$(BUILD_DIR)/verify/verify_all
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
