@@ -21,11 +21,12 @@ deb=$(ls "$work"/kalvorin2_*.deb)
 echo "package: $(basename "$deb")"
 
 fail() { echo "FAIL: $*"; exit 1; }
-# The version names the Debian release it was built on.
-release=$(. /etc/os-release && echo "$VERSION_ID")
+# The version names the numbered Debian release it was built on: 1.00+deb13 on Debian 13.
+suffix=$(. /etc/os-release && [[ ${ID:-} == debian && ${VERSION_ID:-} =~ ^[0-9]+$ ]] &&
+    echo "+deb$VERSION_ID" || true)
 version=$(dpkg-deb -f "$deb" Version)
-[[ $version == "1.00+deb$release" ]] || fail "version is $version, not 1.00+deb$release"
-[[ $(basename "$deb") == "kalvorin2_1.00+deb${release}_amd64.deb" ]] ||
+[[ $version == "1.00$suffix" ]] || fail "version is $version, not 1.00$suffix"
+[[ $(basename "$deb") == "kalvorin2_1.00${suffix}_amd64.deb" ]] ||
     fail "the package is named $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
