@@ -26,6 +26,7 @@
 #include <memory>
 #include <tuple>
 
+#include "list_box.h"
 #include "main_window.h"
 #include "modal_script.h"
 
@@ -56,6 +57,7 @@ class MainWindowTest : public QObject {
     void copiesNothingFromAnEmptyList();
     void keysCopyAndSelectTheCurrentLine();
     void fitsEveryLineAndShowsItWhole();
+    void scrollsALongListLineByLine();
     void announcesAnAppendedLine();
     void isAFrameToAScreenReader();
 
@@ -515,6 +517,54 @@ void MainWindowTest::fitsEveryLineAndShowsItWhole() {
     // And the list scrolled nowhere by itself.
     QCOMPARE(list->verticalScrollBar()->value(), 0);
     QCOMPARE(list->horizontalScrollBar()->value(), 0);
+}
+
+void MainWindowTest::scrollsALongListLineByLine() {
+    // More lines than the box shows: its own layout, not the list view's, places them, and
+    // the item view's keys, clicks and scroll bar must go through it.
+    auto* list = Control<ListBox>("List1");
+    constexpr int kLines = 40;
+    for (int row = 0; row < kLines; ++row) {
+        list->AppendLine(Local(QStringLiteral(" Tid %1,3 er %1,5").arg(row)));
+    }
+    const int height =
+        list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top();
+    QVERIFY(height > 0);
+    const int shown = list->viewport()->height() / height;
+    QVERIFY2(shown > 1 && 2 * shown < kLines, qPrintable(QString::number(shown)));
+    // The scroll bar counts whole lines, and the appends scrolled nowhere.
+    QScrollBar* bar = list->verticalScrollBar();
+    QCOMPARE(bar->maximum(), kLines - shown);
+    QCOMPARE(bar->pageStep(), shown);
+    QCOMPARE(bar->value(), 0);
+
+    list->setFocus();
+    list->setCurrentRow(0);
+    // Down past the lowest line in view scrolls by one line.
+    for (int step = 0; step < shown; ++step) QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), shown);
+    QCOMPARE(bar->value(), 1);
+    QCOMPARE(list->visualItemRect(list->item(shown)).top(), (shown - 1) * height);
+    // End: the last line, at the bottom of the box.
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentRow(), kLines - 1);
+    QCOMPARE(bar->value(), kLines - shown);
+    QCOMPARE(list->visualItemRect(list->item(kLines - 1)).top(), (shown - 1) * height);
+    // A click on the top line in view picks the line shown there.
+    const int top = bar->value();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(4, height / 2));
+    QCOMPARE(list->currentRow(), top);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(top)});
+    // Page Up goes a box of lines up, and the box follows.
+    QTest::keyClick(list, Qt::Key_PageUp);
+    QCOMPARE(list->currentRow(), top - shown);
+    QCOMPARE(bar->value(), top - shown);
+    // The scroll bar dragged to the end shows the last lines.
+    bar->setValue(bar->maximum());
+    QCOMPARE(list->indexAt(QPoint(4, (shown - 1) * height + height / 2)).row(), kLines - 1);
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(bar->value(), 0);
 }
 
 void MainWindowTest::convertsClockTimes_data() {

@@ -8,11 +8,15 @@
 # Usage: check_wayland.sh PROGRAM WORK_DIR
 set -euo pipefail
 program=$1 work=$2
-rm -rf "$work" && mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL: $*"; [[ -f $work/weston.log ]] && tail -5 "$work/weston.log"; exit 1; }
 
+# The compositor's socket lives in the runtime folder, and a socket's path may not be
+# longer than 107 bytes: the folder is a new one in the system's temporary folder, not in
+# the build tree, wherever that lies.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/kalvorin2-wayland.XXXXXXXX")
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait; rm -rf "$runtime"' EXIT
 
 # Xvfb picks a free display and writes its number.
 exec {display_fd}<> <(:)
@@ -20,7 +24,7 @@ Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.l
 pids+=($!)
 read -r -t 10 -u "$display_fd" number || fail "Xvfb did not start"
 export DISPLAY=:$number
-export XDG_RUNTIME_DIR=$work/runtime
+export XDG_RUNTIME_DIR=$runtime
 socket=wayland-kalvorin-test
 weston --backend=x11-backend.so --socket=$socket --width=900 --height=650 --idle-time=0 \
     --no-config >"$work/weston.log" 2>&1 &
@@ -29,6 +33,8 @@ for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; d
 [[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "weston did not start"
 
 # The program's side of the protocol, to wait on: its windows and its keyboard focus.
+# Debian 12's libwayland (1.21) writes an object as wl_keyboard@16, Debian 13's (1.23) as
+# wl_keyboard#16.
 log=$work/program.log
 env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland LANG=da_DK.UTF-8 LC_ALL= \
     LANGUAGE= WAYLAND_DEBUG=client "$program" >"$log" 2>&1 &
@@ -40,7 +46,7 @@ wait_for() {  # PATTERN COUNT: until the log holds COUNT lines matching PATTERN
     done
     fail "waited in vain for $2 of '$1'"
 }
-focus='wl_keyboard@[0-9]+\.enter\('
+focus='wl_keyboard[@#][0-9]+\.enter\('
 wait_for 'set_title\("KALVORIN 2"\)' 1
 wait_for "$focus" 1
 grep -q 'wl_compositor' "$log" || fail "the program is no Wayland client"
@@ -59,7 +65,7 @@ sleep 0.3
 xdotool key space                    # its one line, selected
 sleep 0.3
 xdotool key ctrl+c
-wait_for 'wl_data_device@[0-9]+\.set_selection\(' 1
+wait_for 'wl_data_device[@#][0-9]+\.set_selection\(' 1
 import -window root "$work/wayland.png" || true
 
 copied=$(WAYLAND_DISPLAY=$socket timeout 10 wl-paste --no-newline) || fail "wl-paste read nothing"
