@@ -4,7 +4,8 @@
 # Collects the folder to ship on Windows: the program, the Qt DLLs and plugins it loads,
 # the MinGW runtime, Qt's Danish translation and the licences; strips the binaries and
 # checks that every DLL they import is in the folder or is part of Windows. Writes the
-# installer's lists of files to install and to remove beside the folder.
+# installer's lists of files to install and to remove beside the folder (what is in use
+# when removed goes when Windows next starts).
 #
 # Usage: deploy.sh OUT_DIR EXE QT_PREFIX TOOL_PREFIX LICENSE_DIR RUNTIME_DLL...
 #   TOOL_PREFIX is the binutils' prefix, as x86_64-w64-mingw32-
@@ -81,10 +82,10 @@ done
     [[ $windir != . ]] && target+="\\${windir//\//\\}"
     echo "SetOutPath \"$target\"" >>"$install_list"
     echo "File \"$out/${file#./}\"" >>"$install_list"
-    echo "Delete \"\$INSTDIR\\$winfile\"" >>"$uninstall_list"
+    echo "Delete /REBOOTOK \"\$INSTDIR\\$winfile\"" >>"$uninstall_list"
 done
 (cd "$out" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
     windir=${dir#./}
-    echo "RMDir \"\$INSTDIR\\${windir//\//\\}\"" >>"$uninstall_list"
+    echo "RMDir /REBOOTOK \"\$INSTDIR\\${windir//\//\\}\"" >>"$uninstall_list"
 done
 echo "deploy: $(find "$out" -type f | wc -l) files, $(du -sh "$out" | cut -f1) in $out"

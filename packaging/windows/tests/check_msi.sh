@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
+# The MSI in a fresh prefix, as a managed install runs it: msiexec /i /qn puts the shipped
+# folder into Program Files with a Start-menu entry and one entry in the list of installed
+# programs; a newer MSI, made from the same sources with a higher version, replaces it and
+# leaves one entry; msiexec /x /qn then leaves the prefix as it was.
+# Usage: check_msi.sh MSI FOLDER MAKE_MSI -- WINE_RUN...
+#   MAKE_MSI is make_msi.sh; the newer MSI is made with it beside the folder.
+set -euo pipefail
+msi=$1 folder=$2 make_msi=$3
+shift 4
+wine_run=("$@")
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "$(date +%T) $*"; }
+run() { "${wine_run[@]}" --linger 0 "$@"; }
+prefix=$(run --print-prefix)
+WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+rm -rf "$prefix"
+run cmd /c exit 0
+wait_all() { timeout 300 env WINEPREFIX="$prefix" wineserver -w || fail "Wine's programs did not end"; }
+trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+
+install_dir="$prefix/drive_c/Program Files/KALVORIN 2"
+uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# What is in the prefix, files, folders and registry keys, as in check_installer.sh; and
+# leaving out the empty containers Windows Installer makes for its own records on first
+# use (Products, UpgradeCodes...), which every Windows has. A record of KALVORIN 2 left
+# in them is a key below them, and counts.
+snapshot() {
+    wait_all
+    (cd "$prefix" && find drive_c -type f ! -ipath '*/temp/*' ! -path '*/windows/*' | sort)
+    find "$prefix/drive_c" -mindepth 1 -type d ! -ipath '*/temp*' ! -path '*/windows*' | sort
+    sed -n 's/^\(\[[^]]*\]\).*/\1/p' "$prefix/system.reg" "$prefix/user.reg" |
+        grep -vxF '[Console]' |
+        grep -vxE '\[Software\\\\Classes\\\\Installer\\\\[A-Za-z]+\]' |
+        grep -vxE '\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Installer\\\\(UpgradeCodes|UserData\\\\S-1-5-18\\\\[A-Za-z]+)\]' |
+        sort
+}
+# The entries in the list of installed programs named KALVORIN 2, as "Name value" lines,
+# one block an entry.
+entries() {
+    rm -f entries.reg
+    run reg export "$uninstall" 'entries.reg' /y /reg:64 >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 entries.reg | tr -d '\r' | awk '
+        /^\[/ { if (block ~ /"DisplayName"="KALVORIN 2"/) printf "%s", block; block = "" }
+        /^"(DisplayName|DisplayVersion|Publisher|Comments)"=/ { block = block $0 "\n" }
+        END { if (block ~ /"DisplayName"="KALVORIN 2"/) printf "%s", block }'
+}
+check_installed() {
+    local version=$1 expected actual
+    expected=$(cd "$folder" && find . -type f | sort)
+    actual=$(cd "$install_dir" && find . -type f | sort)
+    [[ $actual == "$expected" ]] ||
+        fail "installed files differ from the folder: $(diff <(echo "$expected") <(echo "$actual"))"
+    local menu
+    menu=$(find "$prefix/drive_c" -path '*/Start Menu/Programs/KALVORIN 2.lnk' | head -n 1)
+    [[ -n $menu ]] || fail "no Start-menu entry"
+    tr -d '\0' <"$menu" | grep -aq "Omregn tidspunkter til decimaltal" ||
+        fail "the Start-menu entry has no description"
+    local list
+    list=$(entries)
+    [[ $(grep -c '^"DisplayName"' <<<"$list") == 1 ]] || fail "not one entry: $list"
+    for value in '"DisplayVersion"="'"$version"'"' '"Publisher"="KALVORIN"' \
+        '"Comments"="Omregn tidspunkter til decimaltal og decimaltal til timer, minutter og sekunder"'; do
+        grep -qxF -- "$value" <<<"$list" || fail "the entry lacks $value; it reads: $list"
+    done
+}
+
+step "a newer MSI from the same sources"
+work=$(dirname "$folder")
+(cd "$work" && bash "$make_msi" 1.0.1 "$(basename "$folder")" "$PWD/kalvorin2-newer.msi")
+cp "$msi" "$prefix/drive_c/kalvorin2.msi"
+cp "$work/kalvorin2-newer.msi" "$prefix/drive_c/kalvorin2-newer.msi"
+
+step "the prefix before"
+snapshot >msi_before.txt
+step "msiexec /i /qn"
+timeout 300 "${wine_run[@]}" --linger 0 msiexec /i 'C:\kalvorin2.msi' /qn || fail "msiexec /i failed"
+wait_all
+check_installed 1.00
+step "the newer MSI over it"
+timeout 300 "${wine_run[@]}" --linger 0 msiexec /i 'C:\kalvorin2-newer.msi' /qn ||
+    fail "msiexec /i of the newer MSI failed"
+wait_all
+check_installed 1.0.1
+step "msiexec /x /qn"
+timeout 300 "${wine_run[@]}" --linger 0 msiexec /x 'C:\kalvorin2-newer.msi' /qn || fail "msiexec /x failed"
+[[ ! -e $install_dir ]] || fail "left behind: $(find "$install_dir")"
+[[ -z $(entries) ]] || fail "the entry is left behind: $(entries)"
+snapshot >msi_after.txt
+diff msi_before.txt msi_after.txt || fail "the prefix differs after msiexec /x (- before, + after)"
+echo "installed, upgraded and removed without a trace"
