@@ -24,8 +24,10 @@ namespace {
 // Said when a list has been emptied.
 const char kEmpty[] = "Listen er tom";
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // How many notices are kept for a screen reader that reads them late.
 constexpr std::size_t kNoticesKept = 16;
+#endif
 
 }  // namespace
 

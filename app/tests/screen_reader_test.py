@@ -6,8 +6,8 @@
 Starts, each on its own and all in a fresh directory: a session bus, an X server with a
 window manager, the accessibility bus, the speech server with its silent module, Orca,
 and the program under a Danish setting. Then types on the keyboard as a blind user does
-and reads back what Orca said from its debug log: a conversion, a wrong entry, Tab into
-the list, and RYD. The objects that say they have the focus are read through the
+and reads back what Orca said from its debug log: a conversion, a wrong entry, a second
+conversion typed ahead, Tab into the list and Down, and RYD. The objects that say they have the focus are read through the
 accessibility bus as well. Every wait is bounded; every process started is ended.
 
 Usage: screen_reader_test.py PROGRAM
@@ -326,6 +326,10 @@ def main():
         session.key("Return")
         session.expect("the new line", re.escape(line))
         conversion = session.said_since_mark()
+        # After what Orca says of the window coming back, which would cut it off.
+        frame = max((i for i, said in enumerate(conversion) if "KALVORIN 2" in said), default=-1)
+        check(frame >= 0 and conversion.index(next(s for s in conversion if line in s)) > frame,
+              f"the line not said after the window: {conversion}")
         check(session.focused_objects() == [("push button", "Tidspunkt")],
               f"after the conversion the focus is on {session.focused_objects()}")
 
@@ -345,15 +349,29 @@ def main():
         check(sum(line in s for s in conversion_and_error) == 1,
               f"the line not said exactly once: {conversion_and_error}")
 
-        # Tab into the list: how many lines, and the current one.
+        # A second line, typed in one go before the dialog is up.
+        second = " Tid 1,3 er 1,5"
+        session.mark()
+        session.key("space")
+        session.type("1,3")
+        session.key("Return")
+        session.expect("the second line", re.escape(second))
+
+        # Tab into the list: how many lines, and the current one; Down reads the next.
         session.mark()
         session.key("Tab")
         session.expect("the list", r"Tidspunkter i decimaltal")
-        session.expect("how many lines", r"\b1 item")
+        session.expect("how many lines", r"\b2 items")
         session.expect("the current line", re.escape(line))
         tab = session.said_since_mark()
         check(session.focused_objects() == [("list item", line)],
               f"in the list the focus is on {session.focused_objects()}")
+        session.mark()
+        session.key("Down")
+        session.expect("the next line", re.escape(second))
+        down = session.said_since_mark()
+        check(session.focused_objects() == [("list item", second)],
+              f"after Down the focus is on {session.focused_objects()}")
 
         # On to the RYD of that list: the list's line no longer has the focus.
         for control in ("Decimaltal som tidspunkter", "Decimaltal push button",
@@ -373,7 +391,7 @@ def main():
               f"after RYD the focus is on {session.focused_objects()}")
 
         for name, said in (("conversion", conversion), ("error", error), ("Tab", tab),
-                           ("RYD", cleared)):
+                           ("Down", down), ("RYD", cleared)):
             print(f"{name}: {said}")
         return 0
     except (Failure, subprocess.SubprocessError, OSError) as failure:
