@@ -314,7 +314,7 @@ def main():
         session.mark()
         session.start_program()
         session.expect("the window", r"KALVORIN 2")
-        session.expect("the first button", r"Tidspunkt push button")
+        session.expect("the first button", r"^Tidspunkt\b")
 
         # A conversion: its result spoken once, the focus left on the button.
         line = " Tid 2,0441 er 2,078056"
@@ -340,11 +340,11 @@ def main():
         session.type("x")
         session.key("Return")
         session.expect("the report", r"Det indtastede er ikke et tal")
-        session.expect("its button", r"OK push button")
+        session.expect("its button", r"^OK\b")
         error = session.said_since_mark()
         session.mark()
         session.key("Return")
-        session.expect("the button after the report", r"Tidspunkt push button")
+        session.expect("the button after the report", r"^Tidspunkt\b")
         conversion_and_error = conversion + error + session.said_since_mark()
         check(sum(line in s for s in conversion_and_error) == 1,
               f"the line not said exactly once: {conversion_and_error}")
@@ -361,7 +361,7 @@ def main():
         session.mark()
         session.key("Tab")
         session.expect("the list", r"Tidspunkter i decimaltal")
-        session.expect("how many lines", r"\b2 items")
+        session.expect("how many lines", r"(?i)\b2 items")
         session.expect("the current line", re.escape(line))
         tab = session.said_since_mark()
         check(session.focused_objects() == [("list item", line)],
@@ -374,11 +374,13 @@ def main():
               f"after Down the focus is on {session.focused_objects()}")
 
         # On to the RYD of that list: the list's line no longer has the focus.
-        for control in ("Decimaltal som tidspunkter", "Decimaltal push button",
-                        "SLUT push button", "RYD tidspunkter i decimaltal push button"):
+        # Each by its name; the words for its role are the screen reader's own.
+        for control, name in (("List2", r"^Decimaltal som tidspunkter\b"),
+                              ("Command2", r"^Decimaltal\b(?! som)"), ("Command3", r"^SLUT\b"),
+                              ("Command4", r"^RYD tidspunkter i decimaltal\b")):
             session.mark()
             session.key("Tab")
-            session.expect(control, re.escape(control))
+            session.expect(control, name)
         focused = session.focused_objects()
         check(focused == [("push button", "RYD tidspunkter i decimaltal")],
               f"on RYD the focus is on {focused}")
