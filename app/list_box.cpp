@@ -11,10 +11,25 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
+#include "list_box_accessible.h"
 #include "uniform_line_delegate.h"
+
+namespace {
+
+// Said when a list has been emptied.
+const char kEmpty[] = "Listen er tom";
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// How many notices are kept for a screen reader that reads them late.
+constexpr std::size_t kNoticesKept = 16;
+#endif
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent, ResultOf resultOf)
     : QListWidget(parent),
@@ -23,7 +38,17 @@ ListBox::ListBox(QWidget* parent, ResultOf resultOf)
       copyResult_(AddAction("Kopiér resultat", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                             &ListBox::CopyResult)),
       copyAll_(AddAction("Kopiér alle", QKeySequence(), &ListBox::CopyAll)),
-      lineBoxes_(new UniformLineDelegate(this)) {
+      lineBoxes_(new UniformLineDelegate(this)),
+      focusLater_(new QTimer(this)),
+      announceLater_(new QTimer(this)) {
+    QAccessible::installFactory(&ListBoxAccessible::Create);
+    // Each runs once the events in hand are done.
+    for (auto [timer, then] : {std::pair{focusLater_, &ListBox::FocusCurrentLine},
+                               std::pair{announceLater_, &ListBox::AnnounceNow}}) {
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+        connect(timer, &QTimer::timeout, this, then);
+    }
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Whole lines up and down, as a list box scrolls; pixels sideways.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -35,6 +60,9 @@ ListBox::ListBox(QWidget* parent, ResultOf resultOf)
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::EnableActions);
     connect(model(), &QAbstractItemModel::modelReset, this, &ListBox::EnableActions);
     connect(this, &QListWidget::currentItemChanged, this, &ListBox::EnableActions);
+    // Emptied only by clearing it.
+    connect(model(), &QAbstractItemModel::modelReset, this,
+            [this] { Announce(QString::fromUtf8(kEmpty)); });
     EnableActions();
 }
 
@@ -42,6 +70,7 @@ ListBox::~ListBox() {
     // The item view empties its model after this part of it is gone.
     disconnect(model(), nullptr, this, nullptr);
     disconnect(this, &QListWidget::currentItemChanged, this, &ListBox::EnableActions);
+    for (const QAccessible::Id notice : notices_) QAccessible::deleteAccessibleInterface(notice);
 }
 
 QAction* ListBox::AddAction(const char* text, const QKeySequence& shortcut,
@@ -82,7 +111,6 @@ void ListBox::AppendLine(const QString& line) {
         viewport()->update();
     }
 
-    // Said by a screen reader as the new line of the list.
     if (QAccessible::isActive()) {
         if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this)) {
             if (QAccessibleInterface* added = list->child(index.row())) {
@@ -90,7 +118,35 @@ void ListBox::AppendLine(const QString& line) {
                 QAccessible::updateAccessibility(&event);
             }
         }
+        Announce(line);
     }
+}
+
+void ListBox::Announce(const QString& text) {
+    if (!QAccessible::isActive()) return;
+    toAnnounce_ = text;
+    if (isActiveWindow()) AnnounceNow();
+}
+
+void ListBox::AnnounceNow() {
+    const QString text = std::exchange(toAnnounce_, QString());
+    if (text.isEmpty() || !QAccessible::isActive()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // A notification shown: what a screen reader on the desktop's accessibility bus
+    // speaks wherever the focus is. One for each text, as it is read after the event.
+    auto* notice = new SpokenNotice(this);
+    notice->SetText(text);
+    notices_.push_back(QAccessible::registerAccessibleInterface(notice));
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+    if (notices_.size() > kNoticesKept) {
+        QAccessible::deleteAccessibleInterface(notices_.front());
+        notices_.pop_front();
+    }
+#endif
 }
 
 void ListBox::CopyLine() const {
@@ -145,6 +201,40 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    focusingIn_ = true;
+    QListWidget::focusInEvent(event);
+    focusingIn_ = false;
+    // After the toolkit has told of the list's own focus, which follows this event.
+    if (QAccessible::isActive()) {
+        focusLater_->start();
+    }
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    // The list view would tell of the line by its own layout, which this box does not use.
+    if (!focusingIn_ && QAccessible::isActive()) FocusCurrentLine();
+}
+
+void ListBox::FocusCurrentLine() {
+    if (!QAccessible::isActive() || !hasFocus() || currentRow() < 0) return;
+    if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this)) {
+        if (QAccessibleInterface* line = list->child(currentRow())) {
+            QAccessibleEvent event(line, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+bool ListBox::event(QEvent* event) {
+    // After the window's activation the focus comes back: what waits is said after it.
+    if (event->type() == QEvent::WindowActivate && !toAnnounce_.isEmpty()) {
+        announceLater_->start();
+    }
+    return QListWidget::event(event);
 }
 
 void ListBox::changeEvent(QEvent* event) {

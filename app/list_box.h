@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QRegion>
 
+#include <deque>
+
 class QAction;
+class QTimer;
 class UniformLineDelegate;
 
 // A list box of result lines. Lines keep the order they were added in; one can be
@@ -26,7 +30,8 @@ class ListBox : public QListWidget {
     ListBox& operator=(const ListBox&) = delete;
 
     // Adds a line at the end without measuring the lines already there; its tooltip shows
-    // it whole where the box is too narrow. A screen reader is told of the new line.
+    // it whole where the box is too narrow. A screen reader is told of the new line and
+    // speaks it, the focus staying where it is.
     void AppendLine(const QString& line);
 
     void CopyLine() const;
@@ -42,7 +47,10 @@ class ListBox : public QListWidget {
     void doItemsLayout() override;
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -64,10 +72,26 @@ class ListBox : public QListWidget {
                        void (ListBox::*copy)() const);
     void EnableActions();
 
+    // Has a screen reader say this once, without moving the focus: at once while the
+    // window is active, else when it is active again, after the focus has come back, so
+    // that what the screen reader says of the focus does not cut it off.
+    void Announce(const QString& text);
+    void AnnounceNow();
+    // Tells a screen reader that the current line has the focus, which it then reads with
+    // its place among the lines.
+    void FocusCurrentLine();
+
     ResultOf resultOf_;
     QAction* copyLine_;
     QAction* copyResult_;
     QAction* copyAll_;
     UniformLineDelegate* lineBoxes_;
+    QTimer* focusLater_;          // tells of the current line after the list's own focus
+    QTimer* announceLater_;       // says what waits after the focus has come back
     mutable int lineHeight_ = 0;  // of every line, measured on the first
+    QString toAnnounce_;          // waiting for the window to be active
+    bool focusingIn_ = false;
+    // Where the toolkit has no announcement event: the notices shown last, each kept a
+    // while for the screen reader to read, which it does after the event.
+    std::deque<QAccessible::Id> notices_;
 };

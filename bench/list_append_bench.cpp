@@ -3,10 +3,13 @@
 
 // Google Benchmark of a conversion in the real window on the offscreen platform, with the
 // result list already holding 0, 10 000 or 100 000 lines: Space on "Tidspunkt", 2,0441
-// and Enter typed into its dialog, the line appended, laid out and painted. Beside it the
-// append alone, and the memory each line takes.
+// and Enter typed into its dialog, the line appended, laid out and painted; again with the
+// toolkit's accessibility on. Beside it the append alone, and the memory each line takes.
 
 #include <benchmark/benchmark.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -79,6 +82,26 @@ void Conversion(benchmark::State& state) {
     }
 }
 BENCHMARK(Conversion)->Arg(0)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same with the toolkit's accessibility on, as while a screen reader listens: the
+// new line told and announced, the list's lines filled with it on too.
+void ConversionWithAccessibility(benchmark::State& state) {
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility == nullptr) {
+        state.SkipWithError("no accessibility on this platform");
+        return;
+    }
+    accessibility->setActive(true);
+    Conversion(state);
+    accessibility->setActive(false);
+}
+BENCHMARK(ConversionWithAccessibility)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void AppendOnly(benchmark::State& state) {
     FilledWindow filled(state);

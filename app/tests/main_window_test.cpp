@@ -59,6 +59,9 @@ class MainWindowTest : public QObject {
     void fitsEveryLineAndShowsItWhole();
     void scrollsALongListLineByLine();
     void announcesAnAppendedLine();
+    void announcesAnEmptiedList_data();
+    void announcesAnEmptiedList();
+    void tellsTheCurrentLineAndOneFocus();
     void isAFrameToAScreenReader();
 
     void convertsClockTimes_data();
@@ -333,44 +336,184 @@ void MainWindowTest::announcesEveryControl() {
 
 namespace {
 
-// What the window told the screen readers, as (event, role of the object, its name).
-QList<std::tuple<QAccessible::Event, QAccessible::Role, QString>>& Told() {
-    static QList<std::tuple<QAccessible::Event, QAccessible::Role, QString>> told;
+// What the window told the screen readers, as (event, role of the object, its name, or
+// the message of an announcement, and whether the window had the keyboard then).
+using Told = std::tuple<QAccessible::Event, QAccessible::Role, QString, bool>;
+
+QList<Told>& AllTold() {
+    static QList<Told> told;
     return told;
 }
 
 void Tell(QAccessibleEvent* event) {
     QAccessibleInterface* object = event->accessibleInterface();
-    Told().append({event->type(), object ? object->role() : QAccessible::NoRole,
-                   object ? object->text(QAccessible::Name) : QString()});
+    QString name = object ? object->text(QAccessible::Name) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    const bool windowActive =
+        QApplication::activeWindow() != nullptr && QApplication::activeModalWidget() == nullptr;
+    AllTold().append(
+        {event->type(), object ? object->role() : QAccessible::NoRole, name, windowActive});
+}
+
+// What a screen reader speaks on its own, wherever the focus is: an announcement where
+// the toolkit has one, else a notification shown. Marked where it was said while a
+// dialog still had the keyboard, which the screen reader's words for the focus coming
+// back would cut off.
+QStringList Spoken() {
+    QStringList spoken;
+    for (const auto& [event, role, name, windowActive] : AllTold()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const bool notice = event == QAccessible::Announcement;
+#else
+        const bool notice = event == QAccessible::ObjectShow && role == QAccessible::Notification;
+#endif
+        if (notice) spoken << (windowActive ? name : QStringLiteral("(too early) ") + name);
+    }
+    return spoken;
+}
+
+// The toolkit's accessibility switched on, as when a screen reader listens: only then
+// does the window tell anything. Every event goes to Tell.
+class ScreenReader {
+  public:
+    ScreenReader()
+        : accessibility_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        AllTold().clear();
+        QAccessible::installUpdateHandler(&Tell);
+        if (accessibility_) accessibility_->setActive(true);
+    }
+    ~ScreenReader() {
+        if (accessibility_) accessibility_->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    bool Listening() const { return accessibility_ != nullptr && QAccessible::isActive(); }
+
+  private:
+    QPlatformAccessibility* accessibility_;
+};
+
+// Every object of the window's tree that says it has the focus, as "role name".
+void CollectFocused(QAccessibleInterface* object, QStringList& focused) {
+    if (object->state().focused) {
+        focused << QStringLiteral("%1 %2")
+                       .arg(int(object->role()))
+                       .arg(object->text(QAccessible::Name));
+    }
+    for (int i = 0; i < object->childCount(); ++i) {
+        if (QAccessibleInterface* child = object->child(i)) CollectFocused(child, focused);
+    }
 }
 
 }  // namespace
 
 void MainWindowTest::announcesAnAppendedLine() {
     Convert("Command1", QStringLiteral("1,3"));
-    Told().clear();
-    // As when a screen reader is listening: only then does the window tell anything.
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(accessibility);
-    QAccessible::installUpdateHandler(&Tell);
-    accessibility->setActive(true);
+    ScreenReader reader;
+    QVERIFY(reader.Listening());
     Convert("Command1", QStringLiteral("2,0441"));
-    accessibility->setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    const QString line = Local(QStringLiteral(" Tid 2,0441 er 2,078056"));
 
-    const auto created = std::find_if(Told().begin(), Told().end(), [](const auto& told) {
+    // Spoken once, once the window has the keyboard back.
+    QTRY_COMPARE(Spoken(), QStringList{line});
+    const auto created = std::find_if(AllTold().begin(), AllTold().end(), [](const Told& told) {
         return std::get<0>(told) == QAccessible::ObjectCreated;
     });
-    QVERIFY2(created != Told().end(), "no new line told");
-    QCOMPARE(std::get<2>(*created), Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
-    const auto changed = std::find_if(Told().begin(), Told().end(), [](const auto& told) {
-        return std::get<0>(told) == QAccessible::TableModelChanged;
+    QVERIFY2(created != AllTold().end(), "no new line told");
+    QCOMPARE(std::get<1>(*created), QAccessible::ListItem);
+    QCOMPARE(std::get<2>(*created), line);
+    // The focus stayed on the button; the list selected and scrolled nothing.
+    auto* list = Control<QListWidget>("List1");
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    // And nothing more is said later.
+    QTest::qWait(50);
+    QCOMPARE(Spoken(), QStringList{line});
+}
+
+void MainWindowTest::announcesAnEmptiedList_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("RYD under List1") << "Command4"
+                                     << "List1";
+    QTest::newRow("RYD under List2") << "Command5"
+                                     << "List2";
+}
+
+void MainWindowTest::announcesAnEmptiedList() {
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    Convert("Command1", QStringLiteral("1,3"));
+    Convert("Command2", QStringLiteral("1,5"));
+    ScreenReader reader;
+    QVERIFY(reader.Listening());
+    auto* clear = Control<QPushButton>(button.toLatin1().constData());
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Space);
+    QCOMPARE(Control<QListWidget>(list.toLatin1().constData())->count(), 0);
+    QTRY_COMPARE(Spoken(), QStringList{QStringLiteral("Listen er tom")});
+    QCOMPARE(QApplication::focusWidget(), clear);
+}
+
+void MainWindowTest::tellsTheCurrentLineAndOneFocus() {
+    Convert("Command2", QStringLiteral("1,5"));
+    Convert("Command1", QStringLiteral("2,0441"));
+    Convert("Command1", QStringLiteral("1,3"));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    ScreenReader reader;
+    QVERIFY(reader.Listening());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+    const auto focused = [window] {
+        QStringList all;
+        CollectFocused(window, all);
+        return all;
+    };
+    const QString button = QString::number(int(QAccessible::Button));
+    const QString item = QString::number(int(QAccessible::ListItem));
+    QCOMPARE(focused(), QStringList{button + QStringLiteral(" Tidspunkt")});
+
+    // Tab into a list: the focus is on its current line, the first, and on that alone;
+    // a screen reader is told so, and reads the line with its place among the others.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QString first = item + Local(QStringLiteral("  Tid 2,0441 er 2,078056"));
+    QTRY_VERIFY(std::any_of(AllTold().begin(), AllTold().end(), [](const Told& told) {
+        return std::get<0>(told) == QAccessible::Focus &&
+               std::get<1>(told) == QAccessible::ListItem;
+    }));
+    const Told last = *std::find_if(AllTold().rbegin(), AllTold().rend(), [](const Told& told) {
+        return std::get<0>(told) == QAccessible::Focus;
     });
-    QVERIFY2(changed != Told().end(), "no changed list told");
-    QCOMPARE(std::get<1>(*changed), QAccessible::List);
-    QCOMPARE(std::get<2>(*changed), QStringLiteral("Tidspunkter i decimaltal"));
+    QCOMPARE(std::get<1>(last), QAccessible::ListItem);
+    QCOMPARE(std::get<2>(last), Local(QStringLiteral(" Tid 2,0441 er 2,078056")));
+    QCOMPARE(focused(), QStringList{first});
+    QAccessibleInterface* list1 = QAccessible::queryAccessibleInterface(Control<QWidget>("List1"));
+    QCOMPARE(list1->childCount(), 2);
+    QCOMPARE(list1->indexOfChild(list1->focusChild()), 0);
+
+    // Down: the next line, told as the focus again.
+    AllTold().clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focused(), QStringList{item + Local(QStringLiteral("  Tid 1,3 er 1,5"))});
+    QVERIFY(std::any_of(AllTold().begin(), AllTold().end(), [this](const Told& told) {
+        return std::get<0>(told) == QAccessible::Focus &&
+               std::get<2>(told) == Local(QStringLiteral(" Tid 1,3 er 1,5"));
+    }));
+
+    // On to the other list and a button: the line left behind has no focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(),
+             QStringList{item + Local(QStringLiteral(" Tital  1,5 er  1 t. 30 m. 0 s. "))});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), QStringList{button + QStringLiteral(" Decimaltal")});
+    QVERIFY(!list1->child(1)->state().focused);
 }
 
 void MainWindowTest::isAFrameToAScreenReader() {
