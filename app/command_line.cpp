@@ -6,7 +6,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <array>
+
+#include "platform.h"
 
 namespace {
 
@@ -42,17 +45,9 @@ constexpr std::array qt_options{
     OptionText{"testability", nullptr, "Indlæs Qt's testbarhedsbibliotek"},
 };
 
-QString HelpText(const QString& program) {
-    QString text = QStringLiteral(
-                       "Brug: %1 [TILVALG]\n"
-                       "Omregner tid mellem tidspunkt (H,MMSS) og decimaltimer, i et vindue.\n"
-                       "\n"
-                       "Tilvalg:\n"
-                       "  -h, --help       Vis denne hjælp og slut\n"
-                       "  -v, --version    Vis programmets version og slut\n"
-                       "\n"
-                       "Tilvalg, som Qt selv læser (med én eller to streger):\n")
-                       .arg(program);
+// One line for each of Qt's options, for the help.
+QString QtOptionLines() {
+    QString text;
     for (const OptionText& option : qt_options) {
         QString left = QStringLiteral("  -") + QLatin1String(option.name);
         if (option.value != nullptr) {
@@ -61,12 +56,6 @@ QString HelpText(const QString& program) {
         text += left.leftJustified(32) + QLatin1Char(' ') + QString::fromUtf8(option.description) +
                 QLatin1Char('\n');
     }
-    text += QStringLiteral(
-        "\n"
-        "Programmet kræver et grafisk skrivebord (X11 eller Wayland).\n"
-        "Afslutningsstatus: 0 når alt gik godt, 1 når ingen skærm kunne nås,\n"
-        "2 ved forkert brug.\n"
-        "Se også kalvorin2(1).\n");
     return text;
 }
 
@@ -92,9 +81,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     CommandLine result;
     const auto mistake = [&](const QString& complaint) {
         result.request = StartRequest::Mistake;
-        result.answer = QStringLiteral("%1: %2\nSe '%1 --help'.\n").arg(program, complaint);
+        result.answer = MistakeText(program, complaint);
         return result;
     };
+    const QStringList given = arguments.mid(1);
+    if (std::any_of(given.begin(), given.end(), AsksForHelp)) {
+        result.request = StartRequest::ShowHelp;
+        result.answer = HelpText(program, QtOptionLines());
+        return result;
+    }
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             // Named as it was typed, with its dashes.
@@ -113,7 +108,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         result.request = StartRequest::ShowHelp;
-        result.answer = HelpText(program);
+        result.answer = HelpText(program, QtOptionLines());
         return result;
     }
     if (parser.isSet(version)) {

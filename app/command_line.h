@@ -11,13 +11,14 @@ enum class StartRequest { OpenWindow, ShowHelp, ShowVersion, Mistake };
 
 struct CommandLine {
     StartRequest request = StartRequest::OpenWindow;
-    // The help or version text for standard output, or the complaint for standard error.
+    // The help or version text, or the complaint, as the user is to see it.
     QString answer;
     // The platform and X display that Qt will be asked for, empty when not given.
     QString platform;
     QString display;
 };
 
-// Reads the arguments (the program's name first). Accepts --help, --version and every
-// option Qt itself takes, which Qt then reads again; anything else is a mistake.
+// Reads the arguments (the program's name first). Accepts --help, --version, the system's
+// own switch for help and every option Qt itself takes, which Qt then reads again;
+// anything else is a mistake.
 CommandLine ReadCommandLine(const QStringList& arguments);

@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -23,6 +22,7 @@
 #include "kalvorin2-16.xpm"
 #include "kalvorin2-32.xpm"
 #include "list_box.h"
+#include "platform.h"
 #include "twips.h"
 
 namespace {
@@ -158,10 +158,16 @@ void Form1::PlaceControls() {
 }
 
 std::string Form1::DecimalSeparator() const {
-    // Asked at every use, so a change of the regional settings applies at once. Taken
-    // from the system locale itself: one rebuilt from its name loses the user's own
-    // number format.
-    return kalvorin::UsableSeparator(QLocale::system().decimalPoint().toStdString());
+    if (!pressSeparator_.empty()) return pressSeparator_;
+    return kalvorin::UsableSeparator(RegionalDecimalSeparator());
+}
+
+void Form1::RunConversion(const std::function<void()>& conversion) {
+    // Asked again at every press, so that a change of the regional settings applies from
+    // the next one.
+    pressSeparator_ = kalvorin::UsableSeparator(RegionalDecimalSeparator());
+    RunHandler(this, pressSeparator_, conversion);
+    pressSeparator_.clear();
 }
 
 std::optional<std::string> Form1::InputBox(const std::string& prompt, const std::string& title) {
@@ -176,11 +182,11 @@ void Form1::AddItem(kalvorin::ResultList list, const std::string& line) {
 }
 
 void Form1::Command1_Click() {
-    RunHandler(this, DecimalSeparator(), [this] { kalvorin::ClockToDecimal(*this, clockFields_); });
+    RunConversion([this] { kalvorin::ClockToDecimal(*this, clockFields_); });
 }
 
 void Form1::Command2_Click() {
-    RunHandler(this, DecimalSeparator(), [this] { kalvorin::DecimalToClock(*this); });
+    RunConversion([this] { kalvorin::DecimalToClock(*this); });
 }
 
 void Form1::Command3_Click() {

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 #include "clock_to_decimal.h"
 #include "conversion_window.h"
 
@@ -29,6 +32,9 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     // In their places in twips, grown with the font.
     void PlaceControls();
 
+    // Runs a conversion with the separator the regional settings give as the press starts.
+    void RunConversion(const std::function<void()>& conversion);
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -45,4 +51,8 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     QPushButton* Command5;  // "RYD" under List2
 
     kalvorin::ClockFields clockFields_;
+    // The separator of the press under way, empty between presses: a change of the
+    // settings while its dialog is up applies from the next press, so that a line reads
+    // and writes its numbers alike.
+    std::string pressSeparator_;
 };

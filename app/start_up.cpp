@@ -6,33 +6,19 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-#include <cstdio>
-
 #include "command_line.h"
 #include "display_check.h"
-
-namespace {
-
-void Write(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
-}  // namespace
+#include "platform.h"
 
 std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const CommandLine commandLine = ReadCommandLine(arguments);
+    const CommandLine commandLine = ReadCommandLine(ProgramArguments(argc, argv));
     switch (commandLine.request) {
         case StartRequest::ShowHelp:
         case StartRequest::ShowVersion:
-            Write(stdout, commandLine.answer);
+            ShowAnswer(commandLine.answer);
             return 0;
         case StartRequest::Mistake:
-            Write(stderr, commandLine.answer);
+            ShowComplaint(commandLine.answer);
             return 2;
         case StartRequest::OpenWindow:
             break;
@@ -40,7 +26,7 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const auto missing =
             MissingDisplay(commandLine, environment, PlatformPluginFolders(environment))) {
-        Write(stderr, *missing);
+        ShowComplaint(*missing);
         return 1;
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 KALVORIN
 # Compiles the Windows resource script with the MinGW resource compiler, reads the
 # compiled record back as text, and checks every field the version record must carry,
-# and the images of the icon the script names.
+# the manifest, and the images of the icon the script names.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND ${WINDRES} -i ${RC} -O res -o ${WORK_DIR}/kalvorin2.res
@@ -17,25 +17,9 @@ if(NOT result EQUAL 0)
 endif()
 file(READ ${WORK_DIR}/back.rc record)
 
-set(expected
-    "FILEVERSION 1, 0, 0, 0"
-    "PRODUCTVERSION 1, 0, 0, 0"
-    "BLOCK \"040904b0\""
-    "VALUE \"FileVersion\", \"1.00\""
-    "VALUE \"ProductVersion\", \"1.00\""
-    "VALUE \"ProductName\", \"KALVORIN 2\""
-    "VALUE \"InternalName\", \"kalvorin2\""
-    "VALUE \"OriginalFilename\", \"kalvorin2.exe\""
-    "VALUE \"Translation\", 0x409, 1200"
-)
-string(TOLOWER "${record}" lower_record)
-foreach(line IN LISTS expected)
-    string(TOLOWER "${line}" lower_line)
-    string(FIND "${lower_record}" "${lower_line}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "The version record lacks '${line}'. It reads:\n${record}")
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/windows_resources.cmake)
+kalvorin_check_version_record("${record}")
+kalvorin_check_manifest("${record}" ${WORK_DIR} ${XMLLINT})
 
 # The icon it carries: 32x32 in two and in sixteen colours, and 16x16 in sixteen. Each
 # directory entry starts with width, height, colours, a reserved byte, planes and bits a

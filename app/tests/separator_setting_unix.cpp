@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#include <private/qlocale_p.h>
+
+#include "separator_setting.h"
+
+// The C library reads its locale once; Qt lets a program stand in for the system's
+// locale, which QLocale::system() then asks at each use, as it asks the system.
+struct SeparatorSetting::Saved : QSystemLocale {
+    QVariant query(QueryType type, QVariant in) const override {
+        if (type == DecimalPoint) return separator;
+        return QSystemLocale::query(type, std::move(in));
+    }
+    QString separator;
+};
+
+SeparatorSetting::SeparatorSetting() : saved_(std::make_unique<Saved>()) {
+    saved_->separator = QLocale::system().decimalPoint();
+}
+
+SeparatorSetting::~SeparatorSetting() = default;
+
+bool SeparatorSetting::Set(const QString& separator) {
+    saved_->separator = separator;
+    return true;
+}
