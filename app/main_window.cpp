@@ -95,7 +95,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                           "RYD tidspunkter i decimaltal");
     Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter", this,
                           "RYD decimaltal som tidspunkter");
-    PlaceControls();
+    PlaceControls(false);
+    // Measured once the window is mapped, ahead of its first frame: the first measure
+    // loads the fonts, which is what the window waited for before it was shown.
+    QMetaObject::invokeMethod(
+        this, [this] { PlaceControls(true); }, Qt::QueuedConnection);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -134,7 +138,7 @@ bool ShowsWhole(const Place& place, const Twips& twips) {
 
 }  // namespace
 
-void Form1::PlaceControls() {
+void Form1::PlaceControls(bool measureTexts) {
     const Place places[] = {
         {Label1, 1200, 120, 5775, 855},    {Command1, 1320, 1080, 1215, 375},
         {Command2, 5400, 1080, 1455, 375}, {List1, 1320, 1800, 2415, 1035},
@@ -144,7 +148,7 @@ void Form1::PlaceControls() {
     // A font does not grow every text in exact proportion to its size: where a larger one
     // would cut a text, the whole window grows a little more, all in proportion still.
     Twips twips = Twips::ForFont(*this);
-    for (int tries = 0; tries < 100; ++tries) {
+    for (int tries = 0; measureTexts && tries < 100; ++tries) {
         const bool whole =
             std::all_of(std::begin(places), std::end(places),
                         [&twips](const Place& place) { return ShowsWhole(place, twips); });

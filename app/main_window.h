@@ -26,8 +26,9 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     void AddItem(kalvorin::ResultList list, const std::string& line) override;
 
   private:
-    // In their places in twips, grown with the font.
-    void PlaceControls();
+    // In their places in twips, grown with the font, and a little more where a measure of
+    // the texts finds one cut.
+    void PlaceControls(bool measureTexts);
 
     void Command1_Click();
     void Command2_Click();
