@@ -98,8 +98,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     PlaceControls(false);
     // Measured once the window is mapped, ahead of its first frame: the first measure
     // loads the fonts, which is what the window waited for before it was shown.
-    QMetaObject::invokeMethod(
-        this, [this] { PlaceControls(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "MeasureTexts", Qt::QueuedConnection);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -160,6 +159,8 @@ void Form1::PlaceControls(bool measureTexts) {
         place.control->setGeometry(twips.Rect(place.left, place.top, place.width, place.height));
     }
 }
+
+void Form1::MeasureTexts() { PlaceControls(true); }
 
 std::string Form1::DecimalSeparator() const {
     // Asked at every use, so a change of the regional settings applies at once. Taken

@@ -29,6 +29,8 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     // In their places in twips, grown with the font, and a little more where a measure of
     // the texts finds one cut.
     void PlaceControls(bool measureTexts);
+    // Queued by name from the constructor, to run once the window is mapped.
+    Q_INVOKABLE void MeasureTexts();
 
     void Command1_Click();
     void Command2_Click();
