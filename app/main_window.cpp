@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -95,10 +96,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                           "RYD tidspunkter i decimaltal");
     Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter", this,
                           "RYD decimaltal som tidspunkter");
+    // The texts are measured once the window is exposed (showEvent).
     PlaceControls(false);
-    // Measured once the window is mapped, ahead of its first frame: the first measure
-    // loads the fonts, which is what the window waited for before it was shown.
-    QMetaObject::invokeMethod(this, "MeasureTexts", Qt::QueuedConnection);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -160,7 +159,24 @@ void Form1::PlaceControls(bool measureTexts) {
     }
 }
 
-void Form1::MeasureTexts() { PlaceControls(true); }
+void Form1::showEvent(QShowEvent* event) {
+    // The texts are measured when the window is first exposed, ahead of its first frame:
+    // the first measure loads the fonts, which the window would otherwise wait for before
+    // it is mapped, and under a window manager the window is exposed only once it is
+    // framed.
+    if (!textsMeasured_ && windowHandle()) windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        textsMeasured_ = true;
+        PlaceControls(true);
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 std::string Form1::DecimalSeparator() const {
     // Asked at every use, so a change of the regional settings applies at once. Taken

@@ -25,12 +25,14 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
                                         const std::string& title) override;
     void AddItem(kalvorin::ResultList list, const std::string& line) override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // In their places in twips, grown with the font, and a little more where a measure of
     // the texts finds one cut.
     void PlaceControls(bool measureTexts);
-    // Queued by name from the constructor, to run once the window is mapped.
-    Q_INVOKABLE void MeasureTexts();
 
     void Command1_Click();
     void Command2_Click();
@@ -48,4 +50,5 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     QPushButton* Command5;  // "RYD" under List2
 
     kalvorin::ClockFields clockFields_;
+    bool textsMeasured_ = false;
 };
