@@ -72,8 +72,10 @@ tidy:
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
 
 # The conversions' benchmarks, a conversion into a long list, then start-up, memory and
-# dialog against two reference windows, under Xvfb, in a Release build; then the Windows
-# build's start-up under Wine against an empty window built the same way.
+# dialog against the program as at the commit in bench/startup/baseline and two reference
+# windows, under Xvfb without and with a window manager, in a Release build; then the
+# Windows build's start-up under Wine against its baseline and an empty window built the
+# same way.
 bench:
 	scripts/install-deps bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

@@ -373,7 +373,9 @@ void ListBox::updateGeometries() {
     vertical->setPageStep(LinesShown());
     vertical->setRange(0, std::max(0, count() - LinesShown()));
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
+    // An empty list has nothing to scroll: measuring its font would load the fonts before
+    // the window is shown.
+    if (count() > 0) horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
     horizontal->setPageStep(viewport()->width());
     horizontal->setRange(0, std::max(0, lineBoxes_->Widest() - viewport()->width()));
     // Past the list view's, which sets the ranges from its own layout.

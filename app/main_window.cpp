@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -95,7 +96,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                           "RYD tidspunkter i decimaltal");
     Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter", this,
                           "RYD decimaltal som tidspunkter");
-    PlaceControls();
+    // The texts are measured once the window is exposed (showEvent).
+    PlaceControls(false);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -134,7 +136,7 @@ bool ShowsWhole(const Place& place, const Twips& twips) {
 
 }  // namespace
 
-void Form1::PlaceControls() {
+void Form1::PlaceControls(bool measureTexts) {
     const Place places[] = {
         {Label1, 1200, 120, 5775, 855},    {Command1, 1320, 1080, 1215, 375},
         {Command2, 5400, 1080, 1455, 375}, {List1, 1320, 1800, 2415, 1035},
@@ -144,7 +146,7 @@ void Form1::PlaceControls() {
     // A font does not grow every text in exact proportion to its size: where a larger one
     // would cut a text, the whole window grows a little more, all in proportion still.
     Twips twips = Twips::ForFont(*this);
-    for (int tries = 0; tries < 100; ++tries) {
+    for (int tries = 0; measureTexts && tries < 100; ++tries) {
         const bool whole =
             std::all_of(std::begin(places), std::end(places),
                         [&twips](const Place& place) { return ShowsWhole(place, twips); });
@@ -155,6 +157,25 @@ void Form1::PlaceControls() {
     for (const Place& place : places) {
         place.control->setGeometry(twips.Rect(place.left, place.top, place.width, place.height));
     }
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    // The texts are measured when the window is first exposed, ahead of its first frame:
+    // the first measure loads the fonts, which the window would otherwise wait for before
+    // it is mapped, and under a window manager the window is exposed only once it is
+    // framed.
+    if (!textsMeasured_ && windowHandle()) windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        textsMeasured_ = true;
+        PlaceControls(true);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::string Form1::DecimalSeparator() const {

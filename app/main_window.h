@@ -28,9 +28,14 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
                                         const std::string& title) override;
     void AddItem(kalvorin::ResultList list, const std::string& line) override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    // In their places in twips, grown with the font.
-    void PlaceControls();
+    // In their places in twips, grown with the font, and a little more where a measure of
+    // the texts finds one cut.
+    void PlaceControls(bool measureTexts);
 
     // Runs a conversion with the separator the regional settings give as the press starts.
     void RunConversion(const std::function<void()>& conversion);
@@ -55,4 +60,5 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     // settings while its dialog is up applies from the next press, so that a line reads
     // and writes its numbers alike.
     std::string pressSeparator_;
+    bool textsMeasured_ = false;
 };

@@ -3,7 +3,7 @@
 
 #include "twips.h"
 
-#include <QFontInfo>
+#include <QFont>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,9 +12,9 @@
 Twips Twips::ForFont(const QWidget& widget) {
     const double dpi = widget.logicalDpiY();
     const QFont& font = widget.font();
-    // A font set in pixels has its size in points at this screen's dots per inch.
-    const double points =
-        font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pixelSize() * 72.0 / dpi;
+    // A font set in pixels has its size in points at this screen's dots per inch. Read off
+    // the font as set, not as matched, which would load the fonts before the window is shown.
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
     // A desktop font smaller than the reference (Wine's 8,25 points) keeps the window as
     // it is at the reference: smaller, its texts would fit, but its places would not be
     // those of the window any more.

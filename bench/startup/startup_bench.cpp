@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 KALVORIN
 
 // Start-up benchmark under an X server (Xvfb): starts each program in turn, in alternating
-// order, and measures the time from exec until the server maps its top-level window, and
-// its resident memory once shown. For the program itself it also clicks "Tidspunkt" and
-// measures the time until the dialog is mapped.
+// order, and measures the time from exec until the server maps its top-level window (under
+// a window manager, the frame it puts the window in), and its resident memory once shown.
+// For the program itself it also clicks "Tidspunkt" and measures the time until the dialog
+// is mapped.
 // Usage: startup_bench RUNS NAME=PROGRAM... (the first program is the one compared)
 
 #include <X11/Xlib.h>
@@ -62,6 +63,40 @@ double ResidentMiB(pid_t pid) {
     return 0.0;
 }
 
+bool HasWmState(Display* display, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    if (XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format,
+                           &items, &after, &data) != Success) {
+        return false;
+    }
+    if (data) XFree(data);
+    return type != None;
+}
+
+// The program's own window: the mapped one itself without a window manager, else the one
+// in its frame that the window manager has marked with WM_STATE.
+Window ClientWindow(Display* display, Window window) {
+    if (HasWmState(display, window)) return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window client = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !client; ++i) {
+            const Window found = ClientWindow(display, children[i]);
+            if (HasWmState(display, found)) client = found;
+        }
+        if (children) XFree(children);
+    }
+    return client ? client : window;
+}
+
 void Click(Display* display, Window window, int x, int y) {
     int rootX = 0;
     int rootY = 0;
@@ -95,7 +130,8 @@ bool RunOnce(Display* display, Program& program, bool clickDialog) {
         }
         program.memoryMiB.push_back(ResidentMiB(pid));
         if (clickDialog) {
-            Click(display, *window, 88 + 40, 72 + 12);  // the middle of "Tidspunkt"
+            // The middle of "Tidspunkt"
+            Click(display, ClientWindow(display, *window), 88 + 40, 72 + 12);
             const auto clicked = Clock::now();
             if (WaitForMap(display))
                 program.dialogMs.push_back(Milliseconds(Clock::now() - clicked));
@@ -163,11 +199,11 @@ int main(int argc, char* argv[]) {
     const Summary oursStart = Summarise(programs.front().startMs);
     const Summary oursMemory = Summarise(programs.front().memoryMiB);
     std::printf("%d runs each; median [25th-75th percentile]\n", runs);
-    std::printf("%-14s %26s %24s\n", "program", "exec to mapped window", "resident memory");
+    std::printf("%-18s %26s %24s\n", "program", "exec to mapped window", "resident memory");
     for (const Program& program : programs) {
         const Summary start = Summarise(program.startMs);
         const Summary memory = Summarise(program.memoryMiB);
-        std::printf("%-14s %7.1f ms [%5.1f-%5.1f] x%5.3f %6.1f MiB [%4.1f-%4.1f] x%5.3f\n",
+        std::printf("%-18s %7.1f ms [%5.1f-%5.1f] x%5.3f %6.1f MiB [%4.1f-%4.1f] x%5.3f\n",
                     program.name.c_str(), start.median, start.low, start.high,
                     oursStart.median / start.median, memory.median, memory.low, memory.high,
                     oursMemory.median / memory.median);
