@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "command_line.h"
 #include "display_check.h"
@@ -25,7 +26,8 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    const CommandLine commandLine = ReadCommandLine(arguments);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const CommandLine commandLine = ReadCommandLine(arguments, QtPlatformChoice(environment));
     switch (commandLine.request) {
         case StartRequest::ShowHelp:
         case StartRequest::ShowVersion:
@@ -37,11 +39,22 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
         case StartRequest::OpenWindow:
             break;
     }
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const auto missing =
             MissingDisplay(commandLine, environment, PlatformPluginFolders(environment))) {
         Write(stderr, *missing);
         return 1;
     }
     return std::nullopt;
+}
+
+void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type != QtFatalMsg) {
+        Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+        return;
+    }
+    Write(stderr, QStringLiteral("kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men Qt "
+                                 "kunne ikke starte den platform, der blev bedt om (-platform "
+                                 "eller QT_QPA_PLATFORM).\n"));
+    std::_Exit(1);
 }

@@ -54,9 +54,9 @@ class TypeAhead : public QObject {
     // Every key seen since the dialog opened. Only those pressed since then follow it, with
     // their repeats and releases; not the key that pressed the button, held down still.
     struct Key {
-        int code;
-        bool here;
-        bool repeating;
+        int code = 0;
+        bool here = false;
+        bool repeating = false;
         std::optional<std::uint64_t> pressedAt;
         std::optional<std::uint64_t> releasedAt;
     };
