@@ -36,6 +36,8 @@ int ShowModal(QWidget* window, QDialog& dialog) {
     // instead. The window system keeps the dialog above the program's windows all the
     // same.
     dialog.setWindowModality(Qt::WindowModal);
+    // Danish, as the window: left to right under every setting.
+    dialog.setLayoutDirection(Qt::LeftToRight);
     WithoutTransientParent unowned;
     dialog.installEventFilter(&unowned);
     const QPointer<QWidget> focus = window->focusWidget();

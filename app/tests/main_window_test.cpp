@@ -76,6 +76,8 @@ class MainWindowTest : public QObject {
     void typedAheadKeysReachTheDialog_data();
     void typedAheadKeysReachTheDialog();
 
+    void laysOutLeftToRightUnderEverySetting();
+
     void clearsOnlyItsOwnList();
     void quitsWithoutAQuestion();
 
@@ -811,6 +813,40 @@ void MainWindowTest::typedAheadKeysReachTheDialog() {
     QVERIFY2(watchdog.closed.isEmpty(), qPrintable(watchdog.closed.join(QStringLiteral("; "))));
     QCOMPARE(Lines("List1"), localLines(list1));
     QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(button.toLatin1().constData()));
+}
+
+void MainWindowTest::laysOutLeftToRightUnderEverySetting() {
+    // As under -reverse, or an Arabic, Persian or Pashto setting with Qt's translation.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Qt::LayoutDirection dialog = Qt::RightToLeft;
+    ModalScript script;
+    script.While([&dialog] { dialog = QApplication::activeModalWidget()->layoutDirection(); });
+    script.Type(Local(QStringLiteral("-1,25")));
+    Press("Command2", script);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+
+    QCOMPARE(dialog, Qt::LeftToRight);
+    for (auto* control : window_->findChildren<QWidget*>()) {
+        QVERIFY2(control->isLeftToRight(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(Control<QWidget>("Command1")->x() < Control<QWidget>("Command2")->x(), true);
+    // The line starts at the list's left edge, where a right-to-left list would end it.
+    auto* list = Control<QListWidget>("List2");
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect line = list->visualItemRect(list->item(0));
+    int first = image.width();
+    for (int y = line.top(); y <= line.bottom() && y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                first = std::min(first, x);
+                break;
+            }
+        }
+    }
+    QVERIFY2(first < image.width() / 4, qPrintable(QString::number(first)));
 }
 
 void MainWindowTest::clearsOnlyItsOwnList() {
