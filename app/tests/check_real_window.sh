@@ -20,7 +20,8 @@ number=
 for candidate in $(seq 160 199); do
     [[ -e /tmp/.X$candidate-lock ]] && continue
     xdpyinfo -display ":$candidate" >/dev/null 2>&1 && continue
-    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: the server would reset as each client of these checks lets go of it.
+    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
         xdpyinfo -display ":$candidate" >/dev/null 2>&1 && break
@@ -35,7 +36,15 @@ done
 export DISPLAY=:$number
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+managed=
+for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
+        managed=yes
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $managed ]] || { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
 
 program_pid=
 window=
