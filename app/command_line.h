@@ -18,7 +18,9 @@ struct CommandLine {
     QString display;
 };
 
-// Reads the arguments (the program's name first). Accepts --help, --version, the system's
-// own switch for help and every option Qt itself takes, which Qt then reads again;
-// anything else is a mistake.
-CommandLine ReadCommandLine(const QStringList& arguments);
+// Reads the arguments (the program's name first) as Qt will read them, given the platform
+// Qt chooses before its options (from the environment): --help, --version, the system's
+// own switch for help and every option in the form Qt itself takes it, which Qt then reads
+// again; anything else, such as a form Qt would pass over, is a mistake.
+CommandLine ReadCommandLine(const QStringList& arguments,
+                            const QString& qtPlatform = QStringLiteral("xcb"));

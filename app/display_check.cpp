@@ -19,20 +19,12 @@
 
 namespace {
 
-// The platforms Qt tries, in order, as it chooses them on Linux: the -platform option,
-// else QT_QPA_PLATFORM, else the session type's, with X11 to fall back on.
+// The platforms Qt tries, in order: the -platform option, else the choice of the
+// environment.
 QStringList Platforms(const CommandLine& commandLine, const QProcessEnvironment& environment) {
     QString names = commandLine.platform;
     if (names.isEmpty()) {
-        names = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
-    }
-    if (names.isEmpty()) {
-        const QString desktop = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")) +
-                                environment.value(QStringLiteral("XDG_SESSION_DESKTOP"));
-        const bool wayland =
-            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland") &&
-            !desktop.contains(QLatin1String("gnome"), Qt::CaseInsensitive);
-        names = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
+        names = QtPlatformChoice(environment);
     }
     QStringList platforms;
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -84,6 +76,21 @@ bool HasWaylandPlugin(const QStringList& folders) {
 }
 
 }  // namespace
+
+QString QtPlatformChoice(const QProcessEnvironment& environment) {
+    // As Qt chooses on Linux: QT_QPA_PLATFORM, else the session type's, with X11 to fall
+    // back on.
+    QString names = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (names.isEmpty()) {
+        const QString desktop = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")) +
+                                environment.value(QStringLiteral("XDG_SESSION_DESKTOP"));
+        const bool wayland =
+            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland") &&
+            !desktop.contains(QLatin1String("gnome"), Qt::CaseInsensitive);
+        names = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
+    }
+    return names;
+}
 
 QStringList PlatformPluginFolders(const QProcessEnvironment& environment) {
     QStringList folders = environment.value(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"))

@@ -21,6 +21,9 @@ std::optional<QString> MissingDisplay(const CommandLine& commandLine,
                                       const QProcessEnvironment& environment,
                                       const QStringList& platformPluginFolders);
 
+// The platform, or the list of them, that Qt starts with before it reads its options.
+QString QtPlatformChoice(const QProcessEnvironment& environment);
+
 // The folders Qt looks for its platform plugins in: QT_QPA_PLATFORM_PLUGIN_PATH, then
 // its own.
 QStringList PlatformPluginFolders(const QProcessEnvironment& environment);

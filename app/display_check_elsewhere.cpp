@@ -11,3 +11,7 @@ std::optional<QString> MissingDisplay(const CommandLine& /*commandLine*/,
 }
 
 QStringList PlatformPluginFolders(const QProcessEnvironment& /*environment*/) { return {}; }
+
+QString QtPlatformChoice(const QProcessEnvironment& environment) {
+    return environment.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+}

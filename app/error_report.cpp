@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "modal_dialog.h"
+
 namespace {
 
 // The separator as a Danish reader says it: by name when it has one, else as it stands.
@@ -59,7 +61,10 @@ void RunHandler(QWidget* window, const std::string& decimalSeparator,
     try {
         handler();
     } catch (const kalvorin::RunTimeError& error) {
-        QMessageBox::warning(window, QStringLiteral("KALVORIN 2"),
-                             ErrorMessage(error, decimalSeparator));
+        QMessageBox report(QMessageBox::Warning, QStringLiteral("KALVORIN 2"),
+                           ErrorMessage(error, decimalSeparator), QMessageBox::Ok, window);
+        // As the input dialog is shown: the keys typed on after a wrong entry answer the
+        // report, and those after it go on to the window.
+        ShowModal(window, report);
     }
 }

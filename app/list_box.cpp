@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -179,6 +181,15 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_C &&
         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
         CopyResult();
+        event->accept();
+        return;
+    }
+    // Shift+F10 opens the context menu as the Menu key does: Windows turns it into the
+    // menu itself, X11 hands it on as a key.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &menu);
         event->accept();
         return;
     }

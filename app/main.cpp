@@ -12,7 +12,10 @@ int main(int argc, char* argv[]) {
     if (const auto status = EndBeforeWindow(argc, argv)) {
         return *status;
     }
+    // Only while Qt starts its platform; a fault after that aborts as Qt's faults do.
+    const QtMessageHandler qtMessages = qInstallMessageHandler(&PlatformStartMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtMessages);
     QTranslator qtTexts;
     if (LoadQtTranslation(qtTexts, QLocale(), QtTranslationFolders())) {
         QCoreApplication::installTranslator(&qtTexts);

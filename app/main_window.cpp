@@ -70,6 +70,9 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     QAccessible::installFactory(&WindowAccessible);
+    // The program's texts are Danish: left to right under every setting, and with -reverse,
+    // which would right-align the lines and move their trailing ". " to the front.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QStringLiteral("KALVORIN 2"));
     // From XPM source compiled in: read without a search for image plugins, which would
     // be the one thing the window adds to its first frame.

@@ -35,7 +35,8 @@ QString HelpText(const QString& program, const QString& qtOptionLines) {
                "  -h, --help       Vis denne hjælp og slut\n"
                "  -v, --version    Vis programmets version og slut\n"
                "\n"
-               "Tilvalg, som Qt selv læser (med én eller to streger):\n")
+               "Tilvalg, som Qt selv læser (med én eller to streger, værdien som\n"
+               "næste argument; kun -style og -stylesheet også som -style=stil):\n")
                .arg(program) +
            qtOptionLines +
            QStringLiteral(

@@ -6,12 +6,17 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "command_line.h"
 #include "display_check.h"
 #include "platform.h"
 
 std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
-    const CommandLine commandLine = ReadCommandLine(ProgramArguments(argc, argv));
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const CommandLine commandLine =
+        ReadCommandLine(ProgramArguments(argc, argv), QtPlatformChoice(environment));
     switch (commandLine.request) {
         case StartRequest::ShowHelp:
         case StartRequest::ShowVersion:
@@ -23,11 +28,24 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
         case StartRequest::OpenWindow:
             break;
     }
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const auto missing =
             MissingDisplay(commandLine, environment, PlatformPluginFolders(environment))) {
         ShowComplaint(*missing);
         return 1;
     }
     return std::nullopt;
+}
+
+void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type != QtFatalMsg) {
+        const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        return;
+    }
+    ShowComplaint(
+        QStringLiteral("kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men Qt "
+                       "kunne ikke starte den platform, der blev bedt om (-platform "
+                       "eller QT_QPA_PLATFORM).\n"));
+    std::_Exit(1);
 }

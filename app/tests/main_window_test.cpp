@@ -77,8 +77,11 @@ class MainWindowTest : public QObject {
     void cancelIsQuiet_data();
     void cancelIsQuiet();
     void takesNoInputWhileTheDialogIsOpen();
+    void clicksOnTheWindowChangeNothingWhileTheDialogIsOpen();
     void typedAheadKeysReachTheDialog_data();
     void typedAheadKeysReachTheDialog();
+
+    void laysOutLeftToRightUnderEverySetting();
 
     void clearsOnlyItsOwnList();
     void quitsWithoutAQuestion();
@@ -911,6 +914,35 @@ void MainWindowTest::takesNoInputWhileTheDialogIsOpen() {
     QVERIFY(Lines("List2").isEmpty());
 }
 
+void MainWindowTest::clicksOnTheWindowChangeNothingWhileTheDialogIsOpen() {
+    Convert("Command1", QStringLiteral("1,3"));
+    auto* list = Control<QListWidget>("List1");
+    ModalScript script;
+    script.While([this, list] {
+        // As the window system delivers them: to the window, which picks the control under
+        // the pointer and would give it the focus before the control itself sees the click.
+        for (const char* name : {"Command3", "Command4"}) {
+            auto* button = Control<QWidget>(name);
+            QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(window_.get(), button->rect().center()));
+        }
+        const QRect line = list->visualItemRect(list->item(0));
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(window_.get(), line.center()));
+    });
+    script.Escape();
+    Press("Command1", script);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
+    QVERIFY(list->selectedItems().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
+    // No control became a native window of its own, which the window system would hand
+    // the clicks to directly.
+    for (auto* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(!control->testAttribute(Qt::WA_NativeWindow), qPrintable(control->objectName()));
+    }
+}
+
 void MainWindowTest::typedAheadKeysReachTheDialog_data() {
     // The keys as typed, from the one that presses the focused button: a blank is Space,
     // \n is Enter and \x1b is Escape.
@@ -930,6 +962,14 @@ void MainWindowTest::typedAheadKeysReachTheDialog_data() {
         << "Command1"
         << " 12\x1b 1,3\n"
         << QStringList{" Tid 1,3 er 1,5"} << QStringList();
+    QTest::newRow("a wrong entry's report closed by Enter, then the next press")
+        << "Command1"
+        << " x\n\n 1,3\n"
+        << QStringList{" Tid 1,3 er 1,5"} << QStringList();
+    QTest::newRow("a wrong entry's report closed by Escape, then the next press")
+        << "Command2"
+        << "\nabc\n\x1b\n1,5\n"
+        << QStringList() << QStringList{"Tital  1,5 er  1 t. 30 m. 0 s. "};
     QTest::newRow("two presses, each line in its turn")
         << "Command2"
         << " 1,5\n\n10,45\n"
@@ -970,6 +1010,40 @@ void MainWindowTest::typedAheadKeysReachTheDialog() {
     QVERIFY2(watchdog.closed.isEmpty(), qPrintable(watchdog.closed.join(QStringLiteral("; "))));
     QCOMPARE(Lines("List1"), localLines(list1));
     QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(button.toLatin1().constData()));
+}
+
+void MainWindowTest::laysOutLeftToRightUnderEverySetting() {
+    // As under -reverse, or an Arabic, Persian or Pashto setting with Qt's translation.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Qt::LayoutDirection dialog = Qt::RightToLeft;
+    ModalScript script;
+    script.While([&dialog] { dialog = QApplication::activeModalWidget()->layoutDirection(); });
+    script.Type(Local(QStringLiteral("-1,25")));
+    Press("Command2", script);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+
+    QCOMPARE(dialog, Qt::LeftToRight);
+    for (auto* control : window_->findChildren<QWidget*>()) {
+        QVERIFY2(control->isLeftToRight(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(Control<QWidget>("Command1")->x() < Control<QWidget>("Command2")->x(), true);
+    // The line starts at the list's left edge, where a right-to-left list would end it.
+    auto* list = Control<QListWidget>("List2");
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect line = list->visualItemRect(list->item(0));
+    int first = image.width();
+    for (int y = line.top(); y <= line.bottom() && y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                first = std::min(first, x);
+                break;
+            }
+        }
+    }
+    QVERIFY2(first < image.width() / 4, qPrintable(QString::number(first)));
 }
 
 void MainWindowTest::clearsOnlyItsOwnList() {

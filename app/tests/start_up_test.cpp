@@ -41,6 +41,8 @@ class StartUpTest : public QObject {
 
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void startsWithEveryFormQtReads_data();
+    void startsWithEveryFormQtReads();
 };
 
 void StartUpTest::readsTheCommandLine_data() {
@@ -87,6 +89,54 @@ void StartUpTest::readsTheCommandLine_data() {
                                    << "";
     QTest::newRow("-reverse and -qwindowtitle")
         << QStringList{"-reverse", "-qwindowtitle", "Tid"} << open << ""
+        << ""
+        << "";
+    // Qt reads its options with one dash or two and the value as the next argument; an
+    // "=" form only for -style, -stylesheet and -qmljsdebugger. Any other form Qt would
+    // pass over, and the display check would look at another platform than Qt starts.
+    QTest::newRow("--display and its value") << QStringList{"--display", ":5"} << open << ""
+                                             << ""
+                                             << ":5";
+    QTest::newRow("--display=, a form Qt does not read")
+        << QStringList{"--display=:57"} << mistake << "kalvorin2: ukendt tilvalg '--display=:57'"
+        << ""
+        << "";
+    QTest::newRow("-display=, a form Qt does not read")
+        << QStringList{"-display=:57"} << mistake << "kalvorin2: ukendt tilvalg '-display=:57'"
+        << ""
+        << "";
+    QTest::newRow("--platform=, a form Qt does not read")
+        << QStringList{"--platform=offscreen"} << mistake
+        << "kalvorin2: ukendt tilvalg '--platform=offscreen'"
+        << ""
+        << "";
+    QTest::newRow("--style=, a form Qt reads") << QStringList{"--style=fusion"} << open << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("-stylesheet=, a form Qt reads")
+        << QStringList{"-stylesheet=farver.qss", "-widgetcount"} << open << ""
+        << ""
+        << "";
+    QTest::newRow("the value is the next argument, dash or not")
+        << QStringList{"-platform", "-display", ":57"} << mistake
+        << "kalvorin2: uventet argument ':57'"
+        << ""
+        << "";
+    QTest::newRow("the last -platform counts, as in Qt")
+        << QStringList{"-platform", "xcb", "--platform", "offscreen"} << open << ""
+        << "offscreen"
+        << "";
+    QTest::newRow("-display with a platform that is not X11's is not Qt's")
+        << QStringList{"-platform", "offscreen", "-display", ":5"} << mistake
+        << "kalvorin2: ukendt tilvalg '-display'"
+        << ""
+        << "";
+    QTest::newRow("three dashes") << QStringList{"---platform", "xcb"} << mistake
+                                  << "kalvorin2: ukendt tilvalg '---platform'"
+                                  << ""
+                                  << "";
+    QTest::newRow("-display without its value")
+        << QStringList{"-display"} << mistake << "kalvorin2: tilvalget '-display' mangler"
         << ""
         << "";
     QTest::newRow("unknown option named as typed")
@@ -318,6 +368,32 @@ void StartUpTest::answersWithoutADisplay_data() {
         << "WAYLAND_DISPLAY=wayland-none";
     QTest::newRow("an unknown option") << QStringList{"--frobnicate"} << QStringList{} << 2 << ""
                                        << "ukendt tilvalg '--frobnicate'";
+    // Every form of the options that name a platform or a display, as Qt reads them or
+    // not: refused as wrong use, or the Danish line without a display; never Qt's abort.
+    QTest::newRow("--display=:57") << QStringList{"--display=:57"} << QStringList{} << 2 << ""
+                                   << "ukendt tilvalg '--display=:57'";
+    QTest::newRow("-display=:57") << QStringList{"-display=:57"} << QStringList{} << 2 << ""
+                                  << "ukendt tilvalg '-display=:57'";
+    QTest::newRow("--platform=offscreen")
+        << QStringList{"--platform=offscreen"} << QStringList{} << 2 << ""
+        << "ukendt tilvalg '--platform=offscreen'";
+    QTest::newRow("-platform=offscreen")
+        << QStringList{"-platform=offscreen"} << QStringList{} << 2 << ""
+        << "ukendt tilvalg '-platform=offscreen'";
+    QTest::newRow("-display :4711") << QStringList{"-display", ":4711"} << QStringList{} << 1 << ""
+                                    << "ingen X-skærm svarer på -display=:4711";
+    QTest::newRow("--display :4711")
+        << QStringList{"--display", ":4711"} << QStringList{} << 1 << ""
+        << "ingen X-skærm svarer på -display=:4711";
+    QTest::newRow("-platform xcb, DISPLAY set to nobody")
+        << QStringList{"-platform", "xcb"} << QStringList{"DISPLAY=:4711"} << 1 << ""
+        << "DISPLAY=:4711";
+    QTest::newRow("a platform Qt does not have")
+        << QStringList{"-platform", "nonsense"} << QStringList{} << 1 << ""
+        << "kunne ikke starte den platform";
+    QTest::newRow("QT_QPA_PLATFORM Qt does not have")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonsense"} << 1 << ""
+        << "kunne ikke starte den platform";
 }
 
 // The real program, started with only the variables of the row.
@@ -354,11 +430,52 @@ void StartUpTest::answersWithoutADisplay() {
         QCOMPARE(err, QString());
     } else {
         QVERIFY2(err.contains(error), qPrintable(err));
-        QVERIFY2(err.startsWith(QStringLiteral("kalvorin2: ")), qPrintable(err));
+        QVERIFY2((status == 1 ? err.section(QLatin1Char('\n'), -2, -2) : err)
+                     .startsWith(QStringLiteral("kalvorin2: ")),
+                 qPrintable(err));
     }
     if (status == 1) {
-        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        // The one line is the last: Qt may have said what it looked for before it gave up.
+        QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) <= 2,
+                 qPrintable(err));
+        const QString last = err.section(QLatin1Char('\n'), -2, -2);
+        QVERIFY2(last.startsWith(QStringLiteral("kalvorin2: KALVORIN 2 kræver et grafisk")),
+                 qPrintable(err));
+        if (!error.contains(QStringLiteral("kunne ikke starte"))) {
+            QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        }
     }
+}
+
+void StartUpTest::startsWithEveryFormQtReads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"};
+    QTest::newRow("-style=fusion and --reverse")
+        << QStringList{"--platform", "offscreen", "-style=fusion", "--reverse"};
+    QTest::newRow("-qwindowtitle and -qwindowgeometry") << QStringList{
+        "-platform", "offscreen", "-qwindowtitle", "Tid", "--qwindowgeometry", "600x400+10+10"};
+}
+
+// The real program, without a display, with forms of Qt's options that need none: it is up
+// and at work after a while, not ended by a refusal or an abort.
+void StartUpTest::startsWithEveryFormQtReads() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir runtime;
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(KALVORIN2_EXECUTABLE), arguments);
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(1500);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!ended,
+             qPrintable(QStringLiteral("ended with %1: %2").arg(program.exitCode()).arg(err)));
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_MAIN(StartUpTest)

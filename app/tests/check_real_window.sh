@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 KALVORIN
+# The real program on an X server with a window manager, openbox, driven as a user drives
+# it: real clicks, keys typed in a burst, keys held down until the server repeats them.
+# What the window holds is read back through its own copy entries and the clipboard.
+# Usage: check_real_window.sh PROGRAM WORK_DIR
+set -euo pipefail
+program=$1 work=$2
+rm -rf "$work" && mkdir -p "$work"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+# A display nobody serves, from :160 up: one that Xvfb -displayfd picks may still answer
+# from another server on the machine through its abstract socket.
+number=
+for candidate in $(seq 160 199); do
+    [[ -e /tmp/.X$candidate-lock ]] && continue
+    xdpyinfo -display ":$candidate" >/dev/null 2>&1 && continue
+    # -noreset: the server would reset as each client of these checks lets go of it.
+    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+        xdpyinfo -display ":$candidate" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if kill -0 "${pids[-1]}" 2>/dev/null; then
+        number=$candidate
+        break
+    fi
+done
+[[ -n $number ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$number
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+managed=
+for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
+        managed=yes
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $managed ]] || { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
+
+program_pid=
+window=
+start() {
+    LANG=da_DK.UTF-8 LC_ALL= LANGUAGE= "$program" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$program_pid" --name '^KALVORIN 2$' | head -1)
+    [[ -n $window ]] || { fail "no window"; return 1; }
+    xdotool mousemove --window "$window" 5 340
+    sleep 0.3
+}
+stop() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+}
+# The titles of the program's windows that the window manager manages, sorted.
+windows() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
+        [[ $(xdotool getwindowpid "$id" 2>/dev/null) == "$program_pid" ]] || continue
+        xdotool getwindowname "$id"
+    done | sort | tr '\n' '|'
+}
+# Waits until the program shows this many windows.
+wait_windows() {
+    local count=$1
+    for _ in $(seq 50); do
+        (($(windows | tr -cd '|' | wc -c) == count)) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+# Every line of the left list, through its context menu's last entry, Kopiér alle.
+left_list() {
+    kill -0 "$program_pid" 2>/dev/null || { echo "(the program has ended)"; return 0; }
+    xdotool mousemove --window "$window" 160 180 click 3
+    sleep 0.4
+    xdotool key Up Return
+    sleep 0.3
+    clipboard | tr '\n' '|'
+}
+expect_list() {  # WHAT EXPECTED
+    local got
+    got=$(left_list)
+    [[ $got == "$2" ]] || fail "$1: the left list holds '$got', not '$2'"
+}
+
+# A click on the window while the dialog is up changes nothing: after Escape, Space
+# presses Tidspunkt again, not the SLUT or RYD clicked, and the line is still there.
+start
+xdotool key --delay 50 space 1 Return
+wait_windows 1 || fail "clicks: the first dialog did not close"
+xdotool key space
+wait_windows 2 || fail "clicks: no dialog"
+xdotool mousemove --window "$window" 272 296 click 1   # SLUT
+sleep 0.3
+xdotool mousemove --window "$window" 120 220 click 1   # RYD under the left list
+sleep 0.3
+xdotool mousemove --window "$window" 130 130 click 1   # the left list's line
+sleep 0.3
+xdotool key Escape
+wait_windows 1 || fail "clicks: Escape did not close the dialog"
+xdotool key space
+wait_windows 2 || fail "clicks: Space after the dialog did not press Tidspunkt ($(windows))"
+xdotool key --delay 50 2 Return
+wait_windows 1 || fail "clicks: the last dialog did not close"
+expect_list "clicks during the dialog" " Tid 1 er 1| Tid 2 er 2"
+stop
+
+# Keys typed ahead answer the error report as they answer the dialog, and the keys after
+# go on to the next press, at any speed.
+for delay in 1 10 30; do
+    start
+    xdotool key --delay "$delay" space x Return Return space 1 Return
+    sleep 1
+    [[ $(windows) == "KALVORIN 2|" ]] || fail "typed ahead $delay ms apart: still up: $(windows)"
+    expect_list "typed ahead $delay ms apart, through the error report" " Tid 1 er 1"
+    stop
+done
+
+# The repeats of the key that pressed the button reach no dialog: Enter held on
+# Tidspunkt leaves the dialog up and empty, Space held leaves its field empty. A key held
+# inside the dialog repeats there as in any field.
+start
+xdotool keydown Return; sleep 0.9; xdotool keyup Return
+sleep 0.3
+[[ $(windows) == "0|KALVORIN 2|" ]] || fail "Enter held: $(windows)"
+xdotool key Escape
+wait_windows 1 || fail "Enter held: Escape did not close the dialog"
+xdotool keydown space; sleep 1.2; xdotool keyup space
+sleep 0.3
+xdotool key 4 ctrl+a ctrl+c
+sleep 0.3
+field=$(clipboard)
+[[ $field == "4" ]] || fail "Space held: the field holds '$field'"
+xdotool keydown 7; sleep 1.0; xdotool keyup 7
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+field=$(clipboard)
+[[ $field =~ ^7{5,}$ ]] || fail "7 held in the dialog: the field holds '$field'"
+xdotool key Escape
+wait_windows 1 || fail "held keys: Escape did not close the dialog"
+stop
+
+# The Menu key and Shift+F10 typed ahead, after Tab to the list, open the list's context
+# menu, whose last entry copies every line.
+for menu in Menu shift+F10; do
+    start
+    xdotool key --delay 1 space 1 Return Tab "$menu"
+    sleep 0.8
+    xdotool key Up Return
+    sleep 0.3
+    copied=$(clipboard)
+    [[ $copied == " Tid 1 er 1" ]] || fail "$menu typed ahead: copied '$copied'"
+    stop
+done
+
+if ((failures > 0)); then
+    tail -5 "$work/program.log" || true
+    exit 1
+fi
+echo "the real window took clicks, bursts, held keys and menus as a user means them"
