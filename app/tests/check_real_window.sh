@@ -38,7 +38,9 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 managed=
 for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
+    # The work area is the last thing openbox sets as it starts: before it, a window
+    # mapped can be left unmapped for good.
+    if xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; then
         managed=yes
         break
     fi

@@ -184,8 +184,10 @@ class Session:
         self.env["DISPLAY"] = ":" + number
 
         self.start("openbox", ["openbox"], stderr=subprocess.DEVNULL)
-        self.wait_for("window manager", lambda: "window id" in self.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout)
+        # The work area is the last thing openbox sets as it starts: a window mapped
+        # before it can be left unmapped for good.
+        self.wait_for("window manager", lambda: "=" in self.run(
+            ["xprop", "-root", "_NET_WORKAREA"]).stdout)
 
         launcher = shutil.which("at-spi-bus-launcher") or "/usr/libexec/at-spi-bus-launcher"
         self.start("at-spi-bus-launcher", [launcher, "--launch-immediately"],
@@ -266,12 +268,17 @@ class Session:
         if len(programs) != 1:
             raise Failure(f"{len(programs)} programs named kalvorin2 on the bus")
         focused = []
+        # Roles by their number, which stays, where the bridge's word for one changes
+        # between releases (a "push button" is a "button" in Debian 13's).
+        push_button = getattr(pyatspi, "ROLE_PUSH_BUTTON", None) or pyatspi.ROLE_BUTTON
+        words = {int(push_button): "push button", int(pyatspi.ROLE_LIST_ITEM): "list item"}
 
         def walk(node, depth):
             if node is None or depth > 12:
                 return
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                focused.append((node.getRoleName(), node.name))
+                role = node.getRole()
+                focused.append((words.get(int(role), node.getRoleName()), node.name))
             for child in node:
                 walk(child, depth + 1)
 
