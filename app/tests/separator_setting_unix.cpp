@@ -7,8 +7,15 @@
 
 // The C library reads its locale once; Qt lets a program stand in for the system's
 // locale, which QLocale::system() then asks at each use, as it asks the system.
+// Qt after 6.4 hands the query's argument over by rvalue reference.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+using QueryArgument = QVariant&&;
+#else
+using QueryArgument = QVariant;
+#endif
+
 struct SeparatorSetting::Saved : QSystemLocale {
-    QVariant query(QueryType type, QVariant in) const override {
+    QVariant query(QueryType type, QueryArgument in) const override {
         if (type == DecimalPoint) return separator;
         return QSystemLocale::query(type, std::move(in));
     }
