@@ -106,3 +106,12 @@ windows:
 # sweep, the decimal symbol, the version record and the installer.
 windows-test: windows
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
+# The sweeps of make verify on the Windows build under Wine, the floats in VERIFY_PROCESSES
+# processes (JOBS unless told); VERIFY_STRIDE=N checks only every Nth float.
+VERIFY_PROCESSES ?= $(JOBS)
+VERIFY_STRIDE ?= 1
+.PHONY: windows-verify
+windows-verify: windows
+	scripts/run-windows-verify typed $(WINDOWS_DIR) $(VERIFY_PROCESSES)
+	scripts/run-windows-verify floats $(WINDOWS_DIR) $(VERIFY_PROCESSES) $(VERIFY_STRIDE)

@@ -3,7 +3,11 @@
 
 // Runs every one of the 4 294 967 296 bit patterns of a 32-bit float through the checks
 // of entry_checks.h, on every core, and exits non-zero if any failed.
-// Usage: verify_all [--stride N] [--threads N]   (--stride 1000 checks every 1000th)
+// Usage: verify_all [--stride N] [--threads N] [--parts N --part I]
+//   --stride 1000 checks every 1000th pattern; --parts 8 --part 0 checks the first of eight
+//   interleaved parts, so that processes can share the sweep where threads of one process
+//   slow each other down (under Wine, eight threads of one process check fewer floats a
+//   second than one).
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +30,8 @@ constexpr std::size_t kFailuresShown = 20;
 
 struct Sweep {
     std::uint64_t stride = 1;
+    std::uint64_t parts = 1;
+    std::uint64_t part = 0;
     std::atomic<std::uint64_t> nextChunk{0};
     std::atomic<std::uint64_t> checked{0};
     std::atomic<std::uint64_t> failed{0};
@@ -35,7 +41,7 @@ struct Sweep {
 
 void Work(Sweep& sweep) {
     const std::uint64_t chunks = kPatterns / kChunk;
-    for (std::uint64_t chunk; (chunk = sweep.nextChunk++) < chunks;) {
+    for (std::uint64_t chunk; (chunk = sweep.nextChunk++ * sweep.parts + sweep.part) < chunks;) {
         std::uint64_t checked = 0;
         // The first pattern of a chunk that lies on the stride.
         const std::uint64_t start =
@@ -68,7 +74,18 @@ int main(int argc, char** argv) {
     sweep.stride = std::max<std::uint64_t>(1, Option(argc, argv, "--stride", 1));
     const unsigned threads = static_cast<unsigned>(
         Option(argc, argv, "--threads", std::max(1u, std::thread::hardware_concurrency())));
-    const std::uint64_t total = (kPatterns + sweep.stride - 1) / sweep.stride;
+    sweep.parts = std::max<std::uint64_t>(1, Option(argc, argv, "--parts", 1));
+    sweep.part = Option(argc, argv, "--part", 0);
+    if (sweep.part >= sweep.parts) {
+        std::fprintf(stderr, "verify_all: --part must be below --parts\n");
+        return EXIT_FAILURE;
+    }
+    std::uint64_t total = 0;  // the patterns on the stride in this part's chunks
+    for (std::uint64_t chunk = sweep.part; chunk < kPatterns / kChunk; chunk += sweep.parts) {
+        const std::uint64_t end = (chunk + 1) * kChunk;
+        total += (end + sweep.stride - 1) / sweep.stride -
+                 (chunk * kChunk + sweep.stride - 1) / sweep.stride;
+    }
     std::printf("checking %llu float patterns on %u threads\n",
                 static_cast<unsigned long long>(total), threads);
 
