@@ -9,13 +9,17 @@ BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 20
 WINDOWS_DIR ?= build-windows
+# The Windows tests are built with the program unless this is OFF (make release).
+WINDOWS_TESTING ?= ON
+RELEASE_DIR ?= release
 # The X server display the Windows tests show their windows on.
 WINDOWS_DISPLAY ?= :91
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package verify sanitize fuzz tidy bench windows windows-test
+.PHONY: run test package verify sanitize fuzz tidy bench windows windows-test release \
+    reproducible
 
 # Running needs no test tools: the same build directory, with the tests switched off.
 run:
@@ -95,7 +99,7 @@ windows:
 	qt=$$(scripts/build-qt-windows | tail -n 1) && \
 	if ! grep -qs "^CMAKE_TOOLCHAIN_FILE:.*=$$qt/" $(WINDOWS_DIR)/CMakeCache.txt; then \
 	    rm -rf $(WINDOWS_DIR); fi && \
-	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(WINDOWS_TESTING) \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DCMAKE_PROJECT_INCLUDE=$(CURDIR)/cmake/WindowsCross.cmake \
 	    -DKALVORIN_WINDOWS_DISPLAY=$(WINDOWS_DISPLAY)
@@ -115,3 +119,18 @@ VERIFY_STRIDE ?= 1
 windows-verify: windows
 	scripts/run-windows-verify typed $(WINDOWS_DIR) $(VERIFY_PROCESSES)
 	scripts/run-windows-verify floats $(WINDOWS_DIR) $(VERIFY_PROCESSES) $(VERIFY_STRIDE)
+
+# Every artefact of this commit in $(RELEASE_DIR) with their SHA256SUMS: the Debian package,
+# the Windows installer and zip, and the source archive. Built without the tests: run
+# make test and make windows-test on the commit first.
+release:
+	$(MAKE) package
+	$(MAKE) windows WINDOWS_TESTING=OFF
+	scripts/release $(RELEASE_DIR) $(BUILD_DIR) $(WINDOWS_DIR)
+
+# make release twice, from two clones of this commit in two folders, one after the other,
+# in two time zones, locales and umasks, the second as another user where this runs as
+# root; then every file of the two releases compared, with diffoscope on any that differ.
+reproducible:
+	scripts/install-deps reproducible
+	JOBS=$(JOBS) scripts/check-reproducible

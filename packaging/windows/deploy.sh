@@ -11,6 +11,9 @@
 #   TOOL_PREFIX is the binutils' prefix, as x86_64-w64-mingw32-
 set -euo pipefail
 
+# The installer packs the files in the order of its lists: sorted the same in every locale.
+export LC_ALL=C
+
 out=$1 exe=$2 qt=$3 tools=$4 licenses=$5
 shift 5
 runtime=("$@")
@@ -28,8 +31,11 @@ cp "${runtime[@]}" "$out/"
 cp /usr/share/qt6/translations/qtbase_da.qm "$out/translations/"
 cp "$licenses"/* "$out/licenses/"
 
+# Debian's MinGW-w64 strip writes the time of stripping into the PE header, or
+# SOURCE_DATE_EPOCH where that is set: 0, as the linker leaves it, so that no binary
+# carries a time.
 find "$out" -iname '*.exe' -o -iname '*.dll' | while read -r binary; do
-    "${tools}strip" --strip-unneeded "$binary"
+    SOURCE_DATE_EPOCH=0 "${tools}strip" --strip-unneeded "$binary"
 done
 
 # DLLs that come with every 64-bit Windows (Wine has them too): the only imports the
@@ -62,6 +68,14 @@ if [[ -n $unexpected ]]; then
     echo "deploy: unexpected files: $unexpected" >&2
     exit 1
 fi
+
+# The zip keeps each file's time and mode, the installer each file's time: those of every
+# build of one commit are the same, so that the zip and the installer are too.
+date=$("$(dirname "$0")/../../scripts/source-date-epoch")
+find "$out" -type d -exec chmod 0755 {} +
+find "$out" -type f -exec chmod 0644 {} +
+find "$out" -type f \( -iname '*.exe' -o -iname '*.dll' \) -exec chmod 0755 {} +
+find "$out" -exec touch --no-dereference --date="@$date" {} +
 
 # The installer's lists: the folders and files to install, and to remove again.
 lists=$(dirname "$out")
