@@ -250,7 +250,11 @@ Section "Install"
     SetOutPath "$INSTDIR"
     !include "${LISTS}/install_files.nsh"
     SetOutPath "$INSTDIR"
+    ; Built beside the folder, not in it, so it bears the time it was linked: not kept, so
+    ; that every build of one commit makes the same installer.
+    SetDateSave off
     File "/oname=uninstall.exe" "${WAITER}"
+    SetDateSave on
     WriteUninstaller "$INSTDIR\uninst.exe"
 
     CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\kalvorin2.exe" "" \
