@@ -17,20 +17,8 @@ setup=$1 folder=$2 unclosable=$4
 export DISPLAY=$3
 shift 5
 wine_run=("$@")
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "$(date +%T) $*"; }
-# The Wine server ends with the last program, so that waiting for it waits for them.
-run() { "${wine_run[@]}" --linger 0 "$@"; }
-# A fresh prefix, made anew by wine-run, which names it after the locale.
-prefix=$(run --print-prefix)
-WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-rm -rf "$prefix"
-run cmd /c exit 0
-wait_all() { timeout 300 env WINEPREFIX="$prefix" wineserver -w || fail "Wine's programs did not end"; }
-kill_all() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
-trap kill_all EXIT
+# shellcheck source=fresh_prefix.sh
+source "$(dirname "$0")/fresh_prefix.sh"
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\KALVORIN2'
 programs_win='C:\Program Files\KALVORIN 2'

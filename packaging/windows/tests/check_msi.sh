@@ -11,17 +11,8 @@ set -euo pipefail
 msi=$1 folder=$2 make_msi=$3
 shift 4
 wine_run=("$@")
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "$(date +%T) $*"; }
-run() { "${wine_run[@]}" --linger 0 "$@"; }
-prefix=$(run --print-prefix)
-WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-rm -rf "$prefix"
-run cmd /c exit 0
-wait_all() { timeout 300 env WINEPREFIX="$prefix" wineserver -w || fail "Wine's programs did not end"; }
-trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+# shellcheck source=fresh_prefix.sh
+source "$(dirname "$0")/fresh_prefix.sh"
 
 install_dir="$prefix/drive_c/Program Files/KALVORIN 2"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
