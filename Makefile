@@ -91,25 +91,30 @@ bench:
 	$(MAKE) windows
 	scripts/run-windows-startup-bench $(BENCH_DIR) $(WINDOWS_DIR) $(BENCH_RUNS) $(WINDOWS_DISPLAY)
 
+# The Windows build runs on Debian 13, with its qt6-base source, host tools and Wine: as
+# it is there, elsewhere in a Debian 13 tree kept in ~/.cache/kalvorin2 (scripts/on-debian-13).
+ON_DEBIAN_13 = scripts/on-debian-13
+
 # The Windows program, cross-built against Qt built for Windows (scripts/build-qt-windows,
 # kept in ~/.cache/kalvorin2), with its tests; then the folder to ship, its zip and the
 # installer, in $(WINDOWS_DIR). A build folder made against another build of Qt is made anew.
 windows:
-	scripts/install-deps windows
-	qt=$$(scripts/build-qt-windows | tail -n 1) && \
+	$(ON_DEBIAN_13) scripts/install-deps windows
+	qt=$$(JOBS=$(JOBS) $(ON_DEBIAN_13) scripts/build-qt-windows | tail -n 1) && \
 	if ! grep -qs "^CMAKE_TOOLCHAIN_FILE:.*=$$qt/" $(WINDOWS_DIR)/CMakeCache.txt; then \
 	    rm -rf $(WINDOWS_DIR); fi && \
-	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(WINDOWS_TESTING) \
+	$(ON_DEBIAN_13) cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DBUILD_TESTING=$(WINDOWS_TESTING) \
 	    -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	    -DCMAKE_PROJECT_INCLUDE=$(CURDIR)/cmake/WindowsCross.cmake \
 	    -DKALVORIN_WINDOWS_DISPLAY=$(WINDOWS_DISPLAY)
-	cmake --build $(WINDOWS_DIR)
-	cmake --build $(WINDOWS_DIR) --target windows_package
+	$(ON_DEBIAN_13) cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
+	$(ON_DEBIAN_13) cmake --build $(WINDOWS_DIR) --target windows_package
 
 # The Windows tests under Wine: the conversions' and the window's suites, the sampled
 # sweep, the decimal symbol, the version record and the installer.
 windows-test: windows
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+	$(ON_DEBIAN_13) ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The sweeps of make verify on the Windows build under Wine, the floats in VERIFY_PROCESSES
 # processes (JOBS unless told); VERIFY_STRIDE=N checks only every Nth float.
@@ -117,8 +122,8 @@ VERIFY_PROCESSES ?= $(JOBS)
 VERIFY_STRIDE ?= 1
 .PHONY: windows-verify
 windows-verify: windows
-	scripts/run-windows-verify typed $(WINDOWS_DIR) $(VERIFY_PROCESSES)
-	scripts/run-windows-verify floats $(WINDOWS_DIR) $(VERIFY_PROCESSES) $(VERIFY_STRIDE)
+	$(ON_DEBIAN_13) scripts/run-windows-verify typed $(WINDOWS_DIR) $(VERIFY_PROCESSES)
+	$(ON_DEBIAN_13) scripts/run-windows-verify floats $(WINDOWS_DIR) $(VERIFY_PROCESSES) $(VERIFY_STRIDE)
 
 # Every artefact of this commit in $(RELEASE_DIR) with their SHA256SUMS: the Debian package,
 # the Windows installer and zip, and the source archive. Built without the tests: run
@@ -131,6 +136,7 @@ release:
 # make release twice, from two clones of this commit in two folders, one after the other,
 # in two time zones, locales and umasks, the second as another user where this runs as
 # root; then every file of the two releases compared, with diffoscope on any that differ.
+# All on Debian 13, where the Windows build runs: the Debian package too is Debian 13's.
 reproducible:
-	scripts/install-deps reproducible
-	JOBS=$(JOBS) scripts/check-reproducible
+	$(ON_DEBIAN_13) scripts/install-deps reproducible
+	JOBS=$(JOBS) $(ON_DEBIAN_13) scripts/check-reproducible

@@ -25,7 +25,11 @@ for module in Core Gui Widgets; do
     cp "$qt/bin/Qt6$module.dll" "$out/"
 done
 cp "$qt/plugins/platforms/qwindows.dll" "$out/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
+# The native style's plugin: qwindowsvistastyle.dll up to Qt 6.6, then qmodernwindowsstyle.dll,
+# which holds the Windows 11 style too. The only style plugin the Qt build makes.
+styles=("$qt"/plugins/styles/*.dll)
+[[ ${#styles[@]} -eq 1 && -f ${styles[0]} ]] || { echo "deploy: not one style plugin in $qt/plugins/styles" >&2; exit 1; }
+cp "${styles[0]}" "$out/styles/"
 cp "${runtime[@]}" "$out/"
 # Qt's own Danish texts (buttons of message boxes and dialogs), from Debian's translations.
 cp /usr/share/qt6/translations/qtbase_da.qm "$out/translations/"
@@ -63,7 +67,7 @@ fi
 
 # Everything in the folder must be one of the files above: nothing else is shipped.
 unexpected=$(find "$out" -type f ! -path "$out/licenses/*" |
-    grep -Evi '/(kalvorin2\.exe|qt6(core|gui|widgets)\.dll|libgcc_s_seh-1\.dll|libstdc\+\+-6\.dll|libwinpthread-1\.dll|platforms/qwindows\.dll|styles/qwindowsvistastyle\.dll|translations/qtbase_da\.qm)$' || true)
+    grep -Evi '/(kalvorin2\.exe|qt6(core|gui|widgets)\.dll|libgcc_s_seh-1\.dll|libstdc\+\+-6\.dll|libwinpthread-1\.dll|platforms/qwindows\.dll|styles/q(windowsvista|modernwindows)style\.dll|translations/qtbase_da\.qm)$' || true)
 if [[ -n $unexpected ]]; then
     echo "deploy: unexpected files: $unexpected" >&2
     exit 1

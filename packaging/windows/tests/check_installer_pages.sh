@@ -35,12 +35,14 @@ fi
 export DISPLAY=$display
 
 # Waits for a visible window of the program whose .exe is CLASS, and takes the newest one,
-# cropped with Wine's frame, as OUT/NAME.png.
+# cropped with Wine's frame, as OUT/NAME.png. The keys that follow go to that window: with
+# no window manager, Wine 10 does not give a new message box the X input focus itself.
 shoot() {
     local class=$1 name=$2 window
     window=$(timeout 30 xdotool search --sync --onlyvisible --classname "$class" | tail -n 1) ||
         fail "no window of $class for $name"
     sleep 1.5
+    xdotool windowfocus "$window"
     read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}
         /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
     import -window root -crop "${width}x${height}+${x}+${y}" +repage "$out/$name.png"
