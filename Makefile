@@ -120,17 +120,21 @@ windows-verify: windows
 	scripts/run-windows-verify typed $(WINDOWS_DIR) $(VERIFY_PROCESSES)
 	scripts/run-windows-verify floats $(WINDOWS_DIR) $(VERIFY_PROCESSES) $(VERIFY_STRIDE)
 
-# Every artefact of this commit in $(RELEASE_DIR) with their SHA256SUMS: the Debian package,
-# the Windows installer and zip, and the source archive. Built without the tests: run
+# Every artefact of this commit in $(RELEASE_DIR) with their SHA256SUMS: the Debian packages
+# for this system's release and, made in a fresh tree of it (as root), for the other one,
+# the Windows installer, MSI and zip, and the source archive. Built without the tests: run
 # make test and make windows-test on the commit first.
+OTHER_DEBIAN_DIR ?= build-other-debian
 release:
 	$(MAKE) package
 	$(MAKE) windows WINDOWS_TESTING=OFF
-	scripts/release $(RELEASE_DIR) $(BUILD_DIR) $(WINDOWS_DIR)
+	JOBS=$(JOBS) scripts/package-in-debian-tree $(OTHER_DEBIAN_DIR)
+	scripts/release $(RELEASE_DIR) $(BUILD_DIR) $(WINDOWS_DIR) $(OTHER_DEBIAN_DIR)
 
 # make release twice, from two clones of this commit in two folders, one after the other,
-# in two time zones, locales and umasks, the second as another user where this runs as
-# root; then every file of the two releases compared, with diffoscope on any that differ.
+# in two time zones, locales and umasks, the second three days ahead (faketime) and as
+# another user where this runs as root; then every file of the two releases compared, with
+# diffoscope on any that differ. Needs root, for the other Debian release's trees.
 reproducible:
 	scripts/install-deps reproducible
 	JOBS=$(JOBS) scripts/check-reproducible
