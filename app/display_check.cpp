@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "command_line.h"
 
@@ -126,9 +127,11 @@ QStringList PlatformPluginFolders(const QProcessEnvironment& environment) {
     return folders;
 }
 
-std::optional<QString> MissingDisplay(const CommandLine& commandLine,
-                                      const QProcessEnvironment& environment,
-                                      const QStringList& platformPluginFolders) {
+namespace {
+
+std::optional<QString> MissingDisplayWith(const CommandLine& commandLine,
+                                          const QProcessEnvironment& environment,
+                                          const std::function<QStringList()>& pluginFolders) {
     QStringList reasons;
     for (const QString& platform : Platforms(commandLine, environment)) {
         if (platform == QLatin1String("xcb")) {
@@ -152,7 +155,7 @@ std::optional<QString> MissingDisplay(const CommandLine& commandLine,
             const QString variable = QStringLiteral("WAYLAND_DISPLAY");
             const QString socketName = environment.value(variable, QStringLiteral("wayland-0"));
             const bool answers = WaylandAnswers(socketName, environment);
-            if (answers && HasWaylandPlugin(platformPluginFolders)) {
+            if (answers && HasWaylandPlugin(pluginFolders())) {
                 return std::nullopt;
             }
             if (answers) {
@@ -176,4 +179,19 @@ std::optional<QString> MissingDisplay(const CommandLine& commandLine,
                "kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men fandt ingen "
                "skærm: %1.\n")
         .arg(reasons.join(QStringLiteral(", og ")));
+}
+
+}  // namespace
+
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment,
+                                      const QStringList& platformPluginFolders) {
+    return MissingDisplayWith(commandLine, environment,
+                              [&platformPluginFolders] { return platformPluginFolders; });
+}
+
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment) {
+    return MissingDisplayWith(commandLine, environment,
+                              [&environment] { return PlatformPluginFolders(environment); });
 }
