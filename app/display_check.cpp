@@ -61,8 +61,8 @@ bool LocalSocketAnswers(const QByteArray& path, bool abstract) {
 
 // A display on this machine is asked at its sockets, as libxcb looks for them: the
 // abstract one, then the file. A connection of our own would cost a round trip to the
-// server before Qt's connection made its own. A display elsewhere is asked through a
-// connection.
+// server before Qt's connection made its own. A display elsewhere, or one found at
+// neither socket, is asked through a connection.
 bool X11Answers(const QString& display) {
     const QByteArray name = display.toLocal8Bit();
     char* host = nullptr;
@@ -75,8 +75,11 @@ bool X11Answers(const QString& display) {
     std::free(host);
     if (local) {
         const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
-        return LocalSocketAnswers(path, true) || LocalSocketAnswers(path, false);
+        if (LocalSocketAnswers(path, true) || LocalSocketAnswers(path, false)) {
+            return true;
+        }
     }
+    // Found at no socket, libxcb's own attempt decides.
     xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);

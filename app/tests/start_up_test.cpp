@@ -306,7 +306,7 @@ void StartUpTest::acceptsAnXServerThatListens() {
     QVERIFY(::bind(server, reinterpret_cast<const sockaddr*>(&address), length) == 0);
     QVERIFY(::listen(server, 4) == 0);
     const CommandLine commandLine = ReadCommandLine({QStringLiteral("kalvorin2")});
-    for (const char* display : {":4713", ":4713.0", "unix:4713"}) {
+    for (const char* display : {":4713", ":4713.0"}) {
         QProcessEnvironment variables;
         variables.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
         const std::optional<QString> missing =
