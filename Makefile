@@ -75,9 +75,9 @@ tidy:
 	cmake --build $(BUILD_DIR)
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
 
-# The conversions' benchmarks, a conversion into a long list, then start-up, memory and
-# dialog against the program as at the commit in bench/startup/baseline and two reference
-# windows, under Xvfb without and with a window manager, in a Release build; then the
+# The conversions' benchmarks, a conversion into a long list, then start-up (to the mapped
+# window and to its first frame), memory and dialog against the program as at the commit
+# in bench/startup/baseline and two reference windows, under Xvfb without and with a window manager, in a Release build; then the
 # Windows build's start-up under Wine against its baseline and an empty window built the
 # same way.
 bench:
