@@ -75,9 +75,9 @@ tidy:
 	cmake --build $(BUILD_DIR)
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
 
-# The conversions' benchmarks, a conversion into a long list, then start-up, memory and
-# dialog against the program as at the commit in bench/startup/baseline and two reference
-# windows, under Xvfb without and with a window manager, in a Release build; then the
+# The conversions' benchmarks, a conversion into a long list, then start-up (to the mapped
+# window and to its first frame), memory and dialog against the program as at the commit
+# in bench/startup/baseline and two reference windows, under Xvfb without and with a window manager, in a Release build; then the
 # Windows build's start-up under Wine against its baseline and an empty window built the
 # same way.
 bench:
@@ -125,18 +125,22 @@ windows-verify: windows
 	$(ON_DEBIAN_13) scripts/run-windows-verify typed $(WINDOWS_DIR) $(VERIFY_PROCESSES)
 	$(ON_DEBIAN_13) scripts/run-windows-verify floats $(WINDOWS_DIR) $(VERIFY_PROCESSES) $(VERIFY_STRIDE)
 
-# Every artefact of this commit in $(RELEASE_DIR) with their SHA256SUMS: the Debian package,
-# the Windows installer and zip, and the source archive. Built without the tests: run
+# Every artefact of this commit in $(RELEASE_DIR) with their SHA256SUMS: the Debian packages
+# for this system's release and, made in a fresh tree of it (as root), for the other one,
+# the Windows installer, MSI and zip, and the source archive. Built without the tests: run
 # make test and make windows-test on the commit first.
+OTHER_DEBIAN_DIR ?= build-other-debian
 release:
 	$(MAKE) package
 	$(MAKE) windows WINDOWS_TESTING=OFF
-	scripts/release $(RELEASE_DIR) $(BUILD_DIR) $(WINDOWS_DIR)
+	JOBS=$(JOBS) scripts/package-in-debian-tree $(OTHER_DEBIAN_DIR)
+	scripts/release $(RELEASE_DIR) $(BUILD_DIR) $(WINDOWS_DIR) $(OTHER_DEBIAN_DIR)
 
 # make release twice, from two clones of this commit in two folders, one after the other,
-# in two time zones, locales and umasks, the second as another user where this runs as
-# root; then every file of the two releases compared, with diffoscope on any that differ.
-# All on Debian 13, where the Windows build runs: the Debian package too is Debian 13's.
+# in two time zones, locales and umasks, the second three days ahead (faketime) and as
+# another user where this runs as root; then every file of the two releases compared, with
+# diffoscope on any that differ. All on Debian 13, where the Windows build runs: this
+# system's package is Debian 13's, the other one Debian 12's. Needs root, for the trees.
 reproducible:
 	$(ON_DEBIAN_13) scripts/install-deps reproducible
 	JOBS=$(JOBS) $(ON_DEBIAN_13) scripts/check-reproducible

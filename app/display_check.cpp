@@ -13,7 +13,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "command_line.h"
 
@@ -33,8 +36,50 @@ QStringList Platforms(const CommandLine& commandLine, const QProcessEnvironment&
     return platforms;
 }
 
+// Whether something listens on a local socket: the kernel answers a connect, so nothing is
+// exchanged with the server behind it. Linux's abstract sockets have a name but no file.
+bool LocalSocketAnswers(const QByteArray& path, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const auto offset = static_cast<qsizetype>(abstract ? 1 : 0);
+    if (path.size() + offset >= static_cast<qsizetype>(sizeof address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path + offset, path.constData(), static_cast<size_t>(path.size()));
+    const auto length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
+                               static_cast<size_t>(path.size() + offset) + (abstract ? 0 : 1));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(socket);
+    return answers;
+}
+
+// A display on this machine is asked at its sockets, as libxcb looks for them: the
+// abstract one, then the file. A connection of our own would cost a round trip to the
+// server before Qt's connection made its own. A display elsewhere, or one found at
+// neither socket, is asked through a connection.
 bool X11Answers(const QString& display) {
     const QByteArray name = display.toLocal8Bit();
+    char* host = nullptr;
+    int number = 0;
+    int screen = 0;
+    if (xcb_parse_display(name.constData(), &host, &number, &screen) == 0) {
+        return false;
+    }
+    const bool local = std::strcmp(host, "") == 0 || std::strcmp(host, "unix") == 0;
+    std::free(host);
+    if (local) {
+        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+        if (LocalSocketAnswers(path, true) || LocalSocketAnswers(path, false)) {
+            return true;
+        }
+    }
+    // Found at no socket, libxcb's own attempt decides.
     xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -52,21 +97,7 @@ bool WaylandAnswers(const QString& socketName, const QProcessEnvironment& enviro
         }
         path = runtime + QLatin1Char('/') + socketName;
     }
-    const QByteArray bytes = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
-        return false;
-    }
-    std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) {
-        return false;
-    }
-    const bool answers =
-        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(socket);
-    return answers;
+    return LocalSocketAnswers(QFile::encodeName(path), false);
 }
 
 bool HasWaylandPlugin(const QStringList& folders) {
@@ -99,9 +130,11 @@ QStringList PlatformPluginFolders(const QProcessEnvironment& environment) {
     return folders;
 }
 
-std::optional<QString> MissingDisplay(const CommandLine& commandLine,
-                                      const QProcessEnvironment& environment,
-                                      const QStringList& platformPluginFolders) {
+namespace {
+
+std::optional<QString> MissingDisplayWith(const CommandLine& commandLine,
+                                          const QProcessEnvironment& environment,
+                                          const std::function<QStringList()>& pluginFolders) {
     QStringList reasons;
     for (const QString& platform : Platforms(commandLine, environment)) {
         if (platform == QLatin1String("xcb")) {
@@ -125,7 +158,7 @@ std::optional<QString> MissingDisplay(const CommandLine& commandLine,
             const QString variable = QStringLiteral("WAYLAND_DISPLAY");
             const QString socketName = environment.value(variable, QStringLiteral("wayland-0"));
             const bool answers = WaylandAnswers(socketName, environment);
-            if (answers && HasWaylandPlugin(platformPluginFolders)) {
+            if (answers && HasWaylandPlugin(pluginFolders())) {
                 return std::nullopt;
             }
             if (answers) {
@@ -149,4 +182,19 @@ std::optional<QString> MissingDisplay(const CommandLine& commandLine,
                "kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men fandt ingen "
                "skærm: %1.\n")
         .arg(reasons.join(QStringLiteral(", og ")));
+}
+
+}  // namespace
+
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment,
+                                      const QStringList& platformPluginFolders) {
+    return MissingDisplayWith(commandLine, environment,
+                              [&platformPluginFolders] { return platformPluginFolders; });
+}
+
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment) {
+    return MissingDisplayWith(commandLine, environment,
+                              [&environment] { return PlatformPluginFolders(environment); });
 }

@@ -20,6 +20,11 @@ struct CommandLine;
 std::optional<QString> MissingDisplay(const CommandLine& commandLine,
                                       const QProcessEnvironment& environment,
                                       const QStringList& platformPluginFolders);
+// The same with Qt's own folders (PlatformPluginFolders), looked up only once a Wayland
+// compositor answers: before QApplication, that reads Qt's configuration, which
+// QApplication then reads again.
+std::optional<QString> MissingDisplay(const CommandLine& commandLine,
+                                      const QProcessEnvironment& environment);
 
 // The platform, or the list of them, that Qt starts with before it reads its options.
 QString QtPlatformChoice(const QProcessEnvironment& environment);

@@ -10,6 +10,11 @@ std::optional<QString> MissingDisplay(const CommandLine& /*commandLine*/,
     return std::nullopt;
 }
 
+std::optional<QString> MissingDisplay(const CommandLine& /*commandLine*/,
+                                      const QProcessEnvironment& /*environment*/) {
+    return std::nullopt;
+}
+
 QStringList PlatformPluginFolders(const QProcessEnvironment& /*environment*/) { return {}; }
 
 QString QtPlatformChoice(const QProcessEnvironment& environment) {

@@ -66,6 +66,10 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     return new QAccessibleWidget(static_cast<QWidget*>(object), kFrame);
 }
 
+// The window's size in twips.
+constexpr int kWidth = 7680;
+constexpr int kHeight = 5235;
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -80,6 +84,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     icon.addPixmap(QPixmap(kalvorin2_16_xpm));
     icon.addPixmap(QPixmap(kalvorin2_32_xpm));
     setWindowIcon(icon);
+    // Shown at the size the font's size alone gives; the controls are made once the window
+    // has been handed to the X server or the window manager (setVisible).
+    resize(Twips::ForFont(*this).Size(kWidth, kHeight));
+}
+
+void Form1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Every control that Qt makes sets up the desktop's accessibility bridge, which asks
+    // the session bus and the X server about a screen reader and waits for their answers;
+    // made after the window is mapped, they do so while the window manager frames it, as
+    // an empty window does, and still ahead of the first frame.
+    if (visible) MakeControls();
+}
+
+void Form1::MakeControls() {
+    if (Label1) return;
     Label1 = new QLabel(QString::fromLatin1(kInstructions), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -99,8 +119,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                           "RYD tidspunkter i decimaltal");
     Command5 = MakeButton("Command5", "RYD", "Ryd listen med decimaltal som tidspunkter", this,
                           "RYD decimaltal som tidspunkter");
-    // The texts are measured once the window is exposed (showEvent).
+    // The texts are measured once the window is exposed (eventFilter).
     PlaceControls(false);
+    // Children made after their window is shown are shown one by one.
+    if (isVisible()) {
+        for (auto* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->show();
+    }
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -156,7 +180,7 @@ void Form1::PlaceControls(bool measureTexts) {
         if (whole) break;
         twips = twips.Larger();
     }
-    resize(twips.Size(7680, 5235));
+    resize(twips.Size(kWidth, kHeight));
     for (const Place& place : places) {
         place.control->setGeometry(twips.Rect(place.left, place.top, place.width, place.height));
     }
@@ -176,6 +200,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         textsMeasured_ = true;
+        // Exposed at once by some platforms, before setVisible has made the controls.
+        MakeControls();
         PlaceControls(true);
     }
     return QWidget::eventFilter(watched, event);

@@ -28,11 +28,15 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
                                         const std::string& title) override;
     void AddItem(kalvorin::ResultList list, const std::string& line) override;
 
+    void setVisible(bool visible) override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The controls, once: when the window is first shown or exposed.
+    void MakeControls();
     // In their places in twips, grown with the font, and a little more where a measure of
     // the texts finds one cut.
     void PlaceControls(bool measureTexts);
@@ -46,14 +50,14 @@ class Form1 : public QWidget, public kalvorin::ConversionWindow {
     void Command4_Click();
     void Command5_Click();
 
-    QLabel* Label1;
-    QPushButton* Command1;  // "Tidspunkt"
-    ListBox* List1;
-    ListBox* List2;
-    QPushButton* Command2;  // "Decimaltal"
-    QPushButton* Command3;  // "SLUT"
-    QPushButton* Command4;  // "RYD" under List1
-    QPushButton* Command5;  // "RYD" under List2
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Tidspunkt"
+    ListBox* List1 = nullptr;
+    ListBox* List2 = nullptr;
+    QPushButton* Command2 = nullptr;  // "Decimaltal"
+    QPushButton* Command3 = nullptr;  // "SLUT"
+    QPushButton* Command4 = nullptr;  // "RYD" under List1
+    QPushButton* Command5 = nullptr;  // "RYD" under List2
 
     kalvorin::ClockFields clockFields_;
     // The separator of the press under way, empty between presses: a change of the

@@ -28,8 +28,7 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
         case StartRequest::OpenWindow:
             break;
     }
-    if (const auto missing =
-            MissingDisplay(commandLine, environment, PlatformPluginFolders(environment))) {
+    if (const auto missing = MissingDisplay(commandLine, environment)) {
         ShowComplaint(*missing);
         return 1;
     }

@@ -24,6 +24,11 @@ foreach(dll IN LISTS KALVORIN_MINGW_RUNTIME)
     endif()
 endforeach()
 
+# Qt's libraries named relative to the build folder on every link, so that where Qt lies
+# cannot reorder a program's import table.
+set(CMAKE_CXX_LINKER_LAUNCHER ${PROJECT_SOURCE_DIR}/packaging/windows/link-relative
+    ${KALVORIN_QT_WINDOWS})
+
 set(KALVORIN_WINE_RUN ${PROJECT_SOURCE_DIR}/packaging/windows/tests/wine-run)
 set(KALVORIN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
 set(KALVORIN_WINE_PATHS ${KALVORIN_QT_WINDOWS}/bin ${libgcc_dir} ${libwinpthread_dir})

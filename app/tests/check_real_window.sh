@@ -81,14 +81,21 @@ wait_windows() {
     return 1
 }
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-# Every line of the left list, through its context menu's last entry, Kopiér alle.
+# Every line of the left list, through its context menu's last entry, Kopiér alle. The
+# sanitizers' slow build can take the keys before its menu is up, which copies nothing:
+# the menu is then opened again, as long as no other window has come up meanwhile.
 left_list() {
-    kill -0 "$program_pid" 2>/dev/null || { echo "(the program has ended)"; return 0; }
-    xdotool mousemove --window "$window" 160 180 click 3
-    sleep 0.4
-    xdotool key Up Return
-    sleep 0.3
-    clipboard | tr '\n' '|'
+    local attempt copied
+    for attempt in 1 2 3; do
+        kill -0 "$program_pid" 2>/dev/null || { echo "(the program has ended)"; return 0; }
+        xdotool mousemove --window "$window" 160 180 click 3
+        sleep 0.4
+        xdotool key Up Return
+        sleep 0.3
+        copied=$(clipboard | tr '\n' '|')
+        [[ -n $copied || $(windows) != "KALVORIN 2|" ]] && break
+    done
+    echo "$copied"
 }
 expect_list() {  # WHAT EXPECTED
     local got
@@ -123,8 +130,9 @@ stop
 for delay in 1 10 30; do
     start
     xdotool key --delay "$delay" space x Return Return space 1 Return
+    # A second for the keys, and a few more for a slow build to act on the last of them.
     sleep 1
-    [[ $(windows) == "KALVORIN 2|" ]] || fail "typed ahead $delay ms apart: still up: $(windows)"
+    wait_windows 1 || fail "typed ahead $delay ms apart: still up: $(windows)"
     expect_list "typed ahead $delay ms apart, through the error report" " Tid 1 er 1"
     stop
 done

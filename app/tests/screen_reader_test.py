@@ -68,6 +68,15 @@ class DebugLog:
         with self.lock:
             return b"".join(self.chunks).decode("utf-8", errors="replace")
 
+    def size(self):
+        with self.lock:
+            return sum(len(chunk) for chunk in self.chunks)
+
+    def text_from(self, offset):
+        """What was written from the byte offset on (a size() taken before)."""
+        with self.lock:
+            return b"".join(self.chunks)[offset:].decode("utf-8", errors="replace")
+
     def close(self):
         self.stopping = True
         self.reader.join(timeout=5)
@@ -103,6 +112,7 @@ class Session:
         })
         self.log = DebugLog()
         self.said_before = 0
+        self.logged_before = 0
 
     # --- processes ---------------------------------------------------------------------
 
@@ -233,6 +243,7 @@ class Session:
 
     def mark(self):
         self.said_before = len(self.said())
+        self.logged_before = self.log.size()
 
     def said_since_mark(self):
         return self.said()[self.said_before:]
@@ -249,7 +260,46 @@ class Session:
         except Failure as failure:
             raise Failure(f"{failure}; Orca said: {self.said_since_mark()}") from None
 
+    def quiet(self, still=0.3, longest=5.0):
+        """Waits, a few seconds at most, until Orca has written nothing for a moment.
+
+        A listener lets the speech end before the next key, and Orca, busy with what it
+        says, takes up that key all the later; so this waits as well.
+        """
+        deadline = time.monotonic() + longest
+        size, since = self.log.size(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.log.size()
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= still:
+                return
+
+    def expect_field(self, what):
+        """Waits until Orca is on the dialog's field, having said the dialog.
+
+        Orca takes up a key some time after the program has; when the dialog the key opens
+        already has the focus by then, Orca says the dialog and moves to its field without
+        saying the field's name (its log says so). Either way Orca must end on the field.
+        """
+        moved = re.compile(r"Changing locus of focus from \[dialog: '[^']*'\] to "
+                           r"\[text: 'Decimaltal: '\]\. Notify: False")
+
+        def there():
+            said = self.said_since_mark()
+            if any("Decimaltal:" in s for s in said):
+                return True
+            return any(s.endswith("dialog") for s in said) and \
+                moved.search(self.log.text_from(self.logged_before))
+
+        try:
+            self.wait_for(what, there)
+        except Failure as failure:
+            raise Failure(f"{failure}; Orca said: {self.said_since_mark()}") from None
+
     def key(self, *keys):
+        self.quiet()
         self.run(["xdotool", "key", "--delay", "30", *keys], check=True)
 
     def type(self, text):
@@ -327,7 +377,7 @@ def main():
         line = " Tid 2,0441 er 2,078056"
         session.mark()
         session.key("space")
-        session.expect("the dialog's field", r"Decimaltal:")
+        session.expect_field("the dialog's field")
         session.type("2,0441")
         session.mark()
         session.key("Return")
@@ -343,7 +393,7 @@ def main():
         # A wrong entry: the report, then back on the button.
         session.mark()
         session.key("space")
-        session.expect("the dialog again", r"Decimaltal:")
+        session.expect_field("the dialog again")
         session.type("x")
         session.key("Return")
         session.expect("the report", r"Det indtastede er ikke et tal")

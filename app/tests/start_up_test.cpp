@@ -15,6 +15,12 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "command_line.h"
@@ -34,6 +40,7 @@ class StartUpTest : public QObject {
     void findsAMissingDisplay_data();
     void findsAMissingDisplay();
     void acceptsAWaylandCompositorThatListens();
+    void acceptsAnXServerThatListens();
 
     void showsQtsTextsInDanish();
     void showsQtsTextsInEnglishUnderEnglish();
@@ -283,6 +290,39 @@ void StartUpTest::acceptsAWaylandCompositorThatListens() {
     const std::optional<QString> gone = MissingDisplay(commandLine, variables, plugins);
     QVERIFY(gone);
     QVERIFY2(gone->contains(QStringLiteral("WAYLAND_DISPLAY=wayland-test")), qPrintable(*gone));
+}
+
+// An X server on this machine is found at its socket, here Linux's abstract one, with no
+// connection to the server made.
+void StartUpTest::acceptsAnXServerThatListens() {
+    const QByteArray name = "/tmp/.X11-unix/X4713";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
+                                               static_cast<size_t>(name.size()));
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(server >= 0);
+    QVERIFY(::bind(server, reinterpret_cast<const sockaddr*>(&address), length) == 0);
+    QVERIFY(::listen(server, 4) == 0);
+    const CommandLine commandLine = ReadCommandLine({QStringLiteral("kalvorin2")});
+    for (const char* display : {":4713", ":4713.0"}) {
+        QProcessEnvironment variables;
+        variables.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        const std::optional<QString> missing =
+            MissingDisplay(commandLine, variables, PlatformPluginFolders(variables));
+        QVERIFY2(!missing, qPrintable(QString::fromLatin1(display) + missing.value_or(QString())));
+    }
+
+    // Gone again, it is missed.
+    ::close(server);
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4713"));
+    const std::optional<QString> gone =
+        MissingDisplay(commandLine, variables, PlatformPluginFolders(variables));
+    QVERIFY(gone);
+    QVERIFY2(gone->contains(QStringLiteral("ingen X-skærm svarer på DISPLAY=:4713")),
+             qPrintable(*gone));
 }
 
 namespace {

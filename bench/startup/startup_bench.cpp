@@ -3,13 +3,16 @@
 
 // Start-up benchmark under an X server (Xvfb): starts each program in turn, in alternating
 // order, and measures the time from exec until the server maps its top-level window (under
-// a window manager, the frame it puts the window in), and its resident memory once shown.
+// a window manager, the frame it puts the window in), until the program first draws into
+// its window (its first frame, seen as damage to the screen), and its resident memory once
+// shown.
 // For the program itself it also clicks "Tidspunkt" and measures the time until the dialog
 // is mapped.
 // Usage: startup_bench RUNS NAME=PROGRAM... (the first program is the one compared)
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -32,6 +35,7 @@ struct Program {
     std::string name;
     std::string path;
     std::vector<double> startMs;
+    std::vector<double> frameMs;
     std::vector<double> memoryMiB;
     std::vector<double> dialogMs;
 };
@@ -109,7 +113,50 @@ void Click(Display* display, Window window, int x, int y) {
     XFlush(display);
 }
 
-bool RunOnce(Display* display, Program& program, bool clickDialog) {
+// The window's area on the screen.
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+Area ScreenArea(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    Area area;
+    if (!XGetWindowAttributes(display, window, &attributes)) return area;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &area.x, &area.y,
+                          &child);
+    area.width = attributes.width;
+    area.height = attributes.height;
+    return area;
+}
+
+// Waits for the first drawing inside the area, as damage to the root window reports it
+// (the server itself draws nothing there: Qt's windows have no background of their own);
+// nothing after 10 s.
+std::optional<Clock::time_point> WaitForDrawing(Display* display, int damageEvent, Area area) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != damageEvent + XDamageNotify) continue;
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (damage.area.x < area.x + area.width && area.x < damage.area.x + damage.area.width &&
+                damage.area.y < area.y + area.height &&
+                area.y < damage.area.y + damage.area.height) {
+                return Clock::now();
+            }
+        }
+        pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
+        poll(&descriptor, 1, 10);
+    }
+    return std::nullopt;
+}
+
+bool RunOnce(Display* display, int damageEvent, Program& program, bool clickDialog) {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -121,6 +168,10 @@ bool RunOnce(Display* display, Program& program, bool clickDialog) {
     bool ok = window.has_value();
     if (ok) {
         program.startMs.push_back(Milliseconds(mapped - start));
+        const Window client = ClientWindow(display, *window);
+        if (const auto drawn = WaitForDrawing(display, damageEvent, ScreenArea(display, client))) {
+            program.frameMs.push_back(Milliseconds(*drawn - start));
+        }
         // Let it settle after its first frame before reading its memory.
         usleep(300'000);
         XSync(display, False);
@@ -131,7 +182,7 @@ bool RunOnce(Display* display, Program& program, bool clickDialog) {
         program.memoryMiB.push_back(ResidentMiB(pid));
         if (clickDialog) {
             // The middle of "Tidspunkt"
-            Click(display, ClientWindow(display, *window), 88 + 40, 72 + 12);
+            Click(display, client, 88 + 40, 72 + 12);
             const auto clicked = Clock::now();
             if (WaitForMap(display))
                 program.dialogMs.push_back(Milliseconds(Clock::now() - clicked));
@@ -169,7 +220,8 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto equals = argument.find('=');
-        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}, {}});
+        programs.push_back(
+            {argument.substr(0, equals), argument.substr(equals + 1), {}, {}, {}, {}});
     }
 
     Display* display = XOpenDisplay(nullptr);
@@ -178,18 +230,26 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    // Every drawing on the screen, each rectangle as it is drawn.
+    XDamageCreate(display, DefaultRootWindow(display), XDamageReportRawRectangles);
     XSync(display, False);
 
     // One warm-up run each, so that every program starts with the same files cached.
     for (Program& program : programs) {
         Program warmUp = program;
-        RunOnce(display, warmUp, false);
+        RunOnce(display, damageEvent, warmUp, false);
     }
     for (int run = 0; run < runs; ++run) {
         // Alternating order: each program goes first as often as the others.
         for (std::size_t k = 0; k < programs.size(); ++k) {
             Program& program = programs[(k + static_cast<std::size_t>(run)) % programs.size()];
-            if (!RunOnce(display, program, &program == &programs.front())) {
+            if (!RunOnce(display, damageEvent, program, &program == &programs.front())) {
                 std::fprintf(stderr, "%s did not map a window\n", program.name.c_str());
                 return 1;
             }
@@ -197,16 +257,26 @@ int main(int argc, char* argv[]) {
     }
 
     const Summary oursStart = Summarise(programs.front().startMs);
+    const Summary oursFrame = Summarise(programs.front().frameMs);
     const Summary oursMemory = Summarise(programs.front().memoryMiB);
     std::printf("%d runs each; median [25th-75th percentile]\n", runs);
-    std::printf("%-18s %26s %24s\n", "program", "exec to mapped window", "resident memory");
+    std::printf("%-16s %26s %26s %24s\n", "program", "exec to mapped window", "exec to first frame",
+                "resident memory");
     for (const Program& program : programs) {
         const Summary start = Summarise(program.startMs);
+        const Summary frame = Summarise(program.frameMs);
         const Summary memory = Summarise(program.memoryMiB);
-        std::printf("%-18s %7.1f ms [%5.1f-%5.1f] x%5.3f %6.1f MiB [%4.1f-%4.1f] x%5.3f\n",
-                    program.name.c_str(), start.median, start.low, start.high,
-                    oursStart.median / start.median, memory.median, memory.low, memory.high,
-                    oursMemory.median / memory.median);
+        std::printf(
+            "%-16s %7.1f ms [%5.1f-%5.1f] x%5.3f %7.1f ms [%5.1f-%5.1f] x%5.3f %6.1f MiB "
+            "[%4.1f-%4.1f] x%5.3f\n",
+            program.name.c_str(), start.median, start.low, start.high,
+            oursStart.median / start.median, frame.median, frame.low, frame.high,
+            oursFrame.median / frame.median, memory.median, memory.low, memory.high,
+            oursMemory.median / memory.median);
+        if (program.frameMs.size() != program.startMs.size()) {
+            std::printf("  (%s: a first frame seen in %zu of %zu runs)\n", program.name.c_str(),
+                        program.frameMs.size(), program.startMs.size());
+        }
     }
     const Summary dialog = Summarise(programs.front().dialogMs);
     std::printf("click on Tidspunkt to mapped dialog: %.1f ms [%.1f-%.1f] over %zu clicks\n",
