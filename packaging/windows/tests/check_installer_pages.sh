@@ -57,13 +57,15 @@ for dpi in 96 144; do
     prefix=$(wine --print-prefix)
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
-    # No window manager: Wine draws the caption and frame itself, as Windows does; Tahoma
-    # (fonts-wine) for MS Shell Dlg, which a new prefix lacks.
+    # No window manager: Wine draws the caption and frame itself, as Windows does. Wine
+    # registers fonts-wine's Tahoma, which stands for MS Shell Dlg, in the prefix's Fonts
+    # key, where the program's DirectWrite looks (a copy in the Fonts folder takes it out).
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null
     WINEPREFIX=$prefix wineserver -w
-    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$prefix/drive_c/windows/Fonts/"
+    wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v 'Tahoma (TrueType)' \
+        >/dev/null || { echo "Wine has no Tahoma: scripts/install-deps windows" >&2; exit 1; }
     cp "$setup" "$prefix/drive_c/kalvorin2-setup.exe"
     installed="$prefix/drive_c/Program Files/KALVORIN 2"
 
