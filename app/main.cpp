@@ -16,13 +16,15 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler qtMessages = qInstallMessageHandler(&PlatformStartMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtMessages);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.kalvorin.Kalvorin2"));
     QTranslator qtTexts;
+    Form1 window;
+    window.show();
+    // Qt's own texts (its dialogs' buttons, the fields' context menus) are needed only
+    // once the window is up, so the translation does not delay it.
     if (LoadQtTranslation(qtTexts, QLocale(), QtTranslationFolders())) {
         QCoreApplication::installTranslator(&qtTexts);
     }
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("dk.kalvorin.Kalvorin2"));
-    Form1 window;
-    window.show();
     return application.exec();
 }

@@ -221,10 +221,20 @@ class Session:
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         self.wait_for("speech server", lambda: os.path.exists(socket))
 
+        # Orca looks for other Orcas of this user with pgrep: it refuses to start beside one,
+        # and --replace kills them, the developer's own screen reader or another run of
+        # this test among them. This one has a bus and a display of its own, so it is told
+        # that it is alone.
+        tools = os.path.join(self.dir, "bin")
+        os.makedirs(tools)
+        with open(os.path.join(tools, "pgrep"), "w", encoding="utf-8") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        env = dict(self.env)
+        env["PATH"] = tools + os.pathsep + env.get("PATH", os.defpath)
         # No braille display: its library's search for one can stall the first dialog.
-        self.start("orca", ["orca", "--replace", "--disable", "braille",
-                            "--debug-file=" + self.log.path],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.start("orca", ["orca", "--disable", "braille", "--debug-file=" + self.log.path],
+                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for("Orca's first words", lambda: self.said())
 
     def start_program(self):
