@@ -57,15 +57,12 @@ for dpi in 96 144; do
     prefix=$(wine --print-prefix)
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
-    # No window manager: Wine draws the caption and frame itself, as Windows does. Wine
-    # registers fonts-wine's Tahoma, which stands for MS Shell Dlg, in the prefix's Fonts
-    # key, where the program's DirectWrite looks (a copy in the Fonts folder takes it out).
+    # No window manager: Wine draws the caption and frame itself, as Windows does.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null
     WINEPREFIX=$prefix wineserver -w
-    wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v 'Tahoma (TrueType)' \
-        >/dev/null || { echo "Wine has no Tahoma: scripts/install-deps windows" >&2; exit 1; }
+    "$(dirname "$0")/wine-has-tahoma" "${wine_run[@]}" --linger 0 --prefix "$prefix"
     cp "$setup" "$prefix/drive_c/kalvorin2-setup.exe"
     installed="$prefix/drive_c/Program Files/KALVORIN 2"
 
