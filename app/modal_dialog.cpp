@@ -10,46 +10,72 @@
 #include <QWindow>
 
 #include "type_ahead.h"
+#include "window_system.h"
 
 namespace {
 
-// Takes the transient parent off a dialog as it is shown: its window exists by then, and
-// the toolkit has not yet blocked the parent for it. Not before, through winId(): a native
-// dialog would make every control of the window native too, each a window of its own.
-class WithoutTransientParent : public QObject {
+// Keeps a dialog with its window for as long as it is up. Marked modal for the window
+// system as it is shown: its window exists by then and is not yet mapped. Minimised, it
+// takes the window down with it, and it comes back whenever the window does, so that it
+// cannot be left hidden while the window takes no input.
+class KeptWithWindow : public QObject {
+  public:
+    KeptWithWindow(QWidget* window, QDialog* dialog) : window_(window), dialog_(dialog) {
+        window_->installEventFilter(this);
+        dialog_->installEventFilter(this);
+    }
+    ~KeptWithWindow() override {
+        window_->removeEventFilter(this);
+        dialog_->removeEventFilter(this);
+    }
+    KeptWithWindow(const KeptWithWindow&) = delete;
+    KeptWithWindow& operator=(const KeptWithWindow&) = delete;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (QWindow* shown = static_cast<QWidget*>(watched)->windowHandle()) {
-                shown->setTransientParent(nullptr);
+        if (watched == dialog_ && event->type() == QEvent::Show) {
+            MarkModal(dialog_->windowHandle());
+        } else if (watched == dialog_ && event->type() == QEvent::WindowStateChange) {
+            if (dialog_->isMinimized() && !window_->isMinimized()) window_->showMinimized();
+        } else if (watched == window_ && (event->type() == QEvent::WindowStateChange ||
+                                          event->type() == QEvent::WindowActivate)) {
+            if (!window_->isMinimized() && dialog_->isMinimized()) {
+                dialog_->showNormal();
+                dialog_->activateWindow();
             }
         }
         return false;
     }
+
+  private:
+    QWidget* window_;
+    QDialog* dialog_;
 };
 
 }  // namespace
 
 int ShowModal(QWidget* window, QDialog& dialog) {
-    // Modal to the window system, centred over the window, but without a transient parent,
-    // so that the toolkit blocks nothing: TypeAhead keeps the window from taking input
-    // instead. The window system keeps the dialog above the program's windows all the
-    // same.
-    dialog.setWindowModality(Qt::WindowModal);
+    // Owned by the window through the transient parent that the toolkit gives a dialog of
+    // it, and modal to the window system, but not to the toolkit, which would block the
+    // window and drop the keys typed at it before the dialog has the keyboard: TypeAhead
+    // keeps the window from taking input instead.
+    dialog.setWindowModality(Qt::NonModal);
     // Danish, as the window: left to right under every setting.
     dialog.setLayoutDirection(Qt::LeftToRight);
-    WithoutTransientParent unowned;
-    dialog.installEventFilter(&unowned);
     const QPointer<QWidget> focus = window->focusWidget();
     {
-        const TypeAhead typeAhead(window, &dialog);
+        const KeptWithWindow kept(window, &dialog);
+        TypeAhead& typeAhead = TypeAhead::Of(window);
         QEventLoop loop;
         QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
         dialog.show();
-        loop.exec();
+        // Without a window manager nothing else gives it the keyboard.
+        dialog.activateWindow();
+        typeAhead.Opened(&dialog);
+        // The keys typed ahead may have answered it already.
+        if (dialog.isVisible()) loop.exec();
+        typeAhead.Closed();
     }
-    dialog.removeEventFilter(&unowned);
-    // Without a transient parent nothing hands the keyboard back to the window.
     window->activateWindow();
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
     return dialog.result();

@@ -7,10 +7,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+
+#include "window_system.h"
 
 namespace {
 
@@ -21,31 +24,73 @@ void OpenMenu(QWidget* control, Qt::KeyboardModifiers modifiers) {
     QCoreApplication::sendEvent(control, &menu);
 }
 
+bool IsKey(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
 }  // namespace
 
-TypeAhead::TypeAhead(QWidget* window, QDialog* dialog) : window_(window), dialog_(dialog) {
+TypeAhead& TypeAhead::Of(QWidget* window) {
+    if (auto* own = window->findChild<TypeAhead*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return *own;
+    }
+    return *new TypeAhead(window);
+}
+
+TypeAhead::TypeAhead(QWidget* window) : QObject(window), window_(window) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-TypeAhead::~TypeAhead() {
-    QCoreApplication::instance()->removeEventFilter(this);
-    for (Held& held : held_) {
-        if (!held.receiver) continue;
-        if (held.event->type() == QEvent::ContextMenu) {
-            // For the control that has the focus by then, which the keys before may have
-            // moved: the window's own, as the window system may not have handed the window
-            // the keyboard back yet.
-            const auto modifiers = static_cast<const QContextMenuEvent&>(*held.event).modifiers();
-            QMetaObject::invokeMethod(
-                window_,
-                [window = QPointer<QWidget>(window_), modifiers] {
-                    if (window && window->focusWidget()) OpenMenu(window->focusWidget(), modifiers);
-                },
-                Qt::QueuedConnection);
-        } else {
-            QCoreApplication::postEvent(held.receiver, held.event.release());
-        }
+TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeEventFilter(this); }
+
+void TypeAhead::Opened(QDialog* dialog) {
+    dialog_ = dialog;
+    closing_ = false;
+    delivering_ = false;
+    keys_.clear();
+    // What was typed since the press that opened it, until the window system gave it the
+    // keyboard; up to a key that answers it.
+    while (!held_.empty() && Up()) {
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        const QEvent& event = *held.event;
+        if (IsKey(event) && !PressedHere(static_cast<const QKeyEvent&>(event))) continue;
+        // A click on the window does nothing while a dialog is up.
+        if (IsKey(event) || event.type() == QEvent::ContextMenu) Forward(event);
     }
+}
+
+void TypeAhead::Closed() {
+    // The keys the window system gave the dialog as it closed, with those it has given the
+    // window since.
+    if (handOver_) handOver_->CatchUp();
+    handOver_.reset();
+    dialog_ = nullptr;
+    closing_ = false;
+    keys_.clear();
+    // From the event loop: this press ends first, with its line.
+    if (!held_.empty()) QMetaObject::invokeMethod(this, &TypeAhead::Deliver, Qt::QueuedConnection);
+}
+
+void TypeAhead::Deliver() {
+    if (inDeliver_) return;  // the one further up the stack goes on once its dialog is done
+    inDeliver_ = true;
+    const QPointer<TypeAhead> alive(this);
+    while (alive && !held_.empty() && !dialog_) {
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        QWidget* control = window_->focusWidget() ? window_->focusWidget() : window_;
+        delivering_ = true;
+        if (held.event->type() == QEvent::ContextMenu) {
+            OpenMenu(control, static_cast<const QContextMenuEvent&>(*held.event).modifiers());
+        } else if (IsKey(*held.event)) {
+            QCoreApplication::sendEvent(control, held.event.get());
+        } else if (held.receiver) {
+            QCoreApplication::sendEvent(held.receiver, held.event.get());
+        }
+        if (alive) delivering_ = false;
+    }
+    if (alive) inDeliver_ = false;
 }
 
 bool TypeAhead::Within(const QObject* object, const QWidget* window) {
@@ -58,22 +103,43 @@ bool TypeAhead::Within(const QObject* object, const QWidget* window) {
 }
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
+    if (delivering_) return false;
+    if (dialog_ && Within(watched, dialog_)) return FilterDialog(watched, event);
     if (Within(watched, window_)) return FilterWindow(watched, event);
-    if (Within(watched, dialog_)) return FilterDialog(watched, event);
     return false;
 }
 
+bool TypeAhead::Up() const { return dialog_ && dialog_->isVisible() && !closing_; }
+
+void TypeAhead::Closing() {
+    closing_ = true;
+    handOver_ = std::make_unique<KeyboardHandOver>(window_);
+    // A dialog may refuse to close (a message box without a button to close it); it then
+    // stays up and takes the keyboard back.
+    QTimer::singleShot(0, this, [this] {
+        if (!closing_ || !dialog_ || !dialog_->isVisible()) return;
+        closing_ = false;
+        handOver_.reset();
+        dialog_->activateWindow();
+    });
+}
+
 bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
-    const bool up = dialog_->isVisible();
+    const bool up = Up();
+    // Between presses, with nothing held, the window is the user's.
+    const bool holding = !up && (dialog_ || !held_.empty());
+    if (!up && !holding) return false;
     switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (!up) {
-                held_.push_back({watched, Settled(*static_cast<QKeyEvent*>(event))});
-            } else if (PressedHere(*static_cast<QKeyEvent*>(event))) {
-                Forward(*event);
+        case QEvent::KeyRelease: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (holding) {
+                held_.push_back({nullptr, Settled(key)});
+            } else if (PressedHere(key)) {
+                Forward(key);
             }
             return true;
+        }
         case QEvent::ContextMenu:
             // The Menu key's menu comes as an event of its own, which takes its place among
             // the keys; a click's comes from the mouse, which the window does not get.
@@ -83,7 +149,7 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
             if (up) {
                 Forward(*event);
             } else {
-                held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+                held_.push_back({nullptr, std::unique_ptr<QEvent>(event->clone())});
             }
             return true;
         case QEvent::ShortcutOverride:
@@ -101,6 +167,11 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            // A click after the keys typed before it, and no second press while one is
+            // still ending. Taken at the window before it picks the control under the
+            // pointer, which would give that control the focus first.
+            if (holding) held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+            return true;
         case QEvent::MouseMove:
         case QEvent::Wheel:
         case QEvent::Shortcut:
@@ -114,8 +185,6 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-            // Taken at the window before it picks the control under the pointer, which would
-            // give that control the focus first.
             return up;
         default:
             return false;
@@ -123,11 +192,19 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
 }
 
 bool TypeAhead::FilterDialog(QObject* watched, QEvent* event) {
+    // Seen here before the dialog hides, whether a key, a click or the window manager
+    // closes it.
+    if (event->type() == QEvent::Close && watched == dialog_ && !closing_) Closing();
     // Keys from the window system reach the dialog's window before its controls; keys the
     // program sends itself, and those handed on from the window, are not repeats.
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (!key || !event->spontaneous() || !watched->isWindowType()) return false;
-    return !PressedHere(*static_cast<QKeyEvent*>(event));
+    if (!IsKey(*event) || !event->spontaneous() || !watched->isWindowType()) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (closing_) {
+        // Typed after the key that closed it, before the window had the keyboard.
+        held_.push_back({nullptr, Settled(key)});
+        return true;
+    }
+    return !PressedHere(key);
 }
 
 TypeAhead::Key& TypeAhead::Seen(int code) {
@@ -168,18 +245,20 @@ bool TypeAhead::PressedHere(const QKeyEvent& event) {
 }
 
 std::unique_ptr<QEvent> TypeAhead::Settled(const QKeyEvent& event) {
-    // Handed back as this dialog saw it, repeat or not: the next dialog, which has not seen
-    // the keys before, could not tell a key typed twice at once from a repeat.
-    return std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(),
-                                       event.nativeScanCode(), event.nativeVirtualKey(),
-                                       event.nativeModifiers(), event.text(), Repeats(event),
-                                       event.count());
+    auto settled = std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(),
+                                               event.nativeScanCode(), event.nativeVirtualKey(),
+                                               event.nativeModifiers(), event.text(),
+                                               Repeats(event), event.count());
+    // With the time it was typed, by which the dialog it reaches tells a key typed again
+    // at once from one held down.
+    settled->setTimestamp(event.timestamp());
+    return settled;
 }
 
 void TypeAhead::Forward(const QEvent& event) {
     // To the dialog's focused field, from where Enter and Escape reach the dialog as they do
     // when typed into it.
-    QWidget* target = dialog_->focusWidget() ? dialog_->focusWidget() : dialog_;
+    QWidget* target = dialog_->focusWidget() ? dialog_->focusWidget() : dialog_.data();
     if (event.type() == QEvent::ContextMenu) {
         OpenMenu(target, static_cast<const QContextMenuEvent&>(event).modifiers());
         return;

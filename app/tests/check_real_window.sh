@@ -125,6 +125,28 @@ wait_windows 1 || fail "clicks: the last dialog did not close"
 expect_list "clicks during the dialog" " Tid 1 er 1| Tid 2 er 2"
 stop
 
+# The dialog is the window's own: transient for the window itself, and modal to the
+# window manager. Minimised, it takes the window with it, and comes back with the window.
+start
+xdotool key space
+wait_windows 2 || fail "owned: no dialog"
+dialog=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^0$' | head -1)
+transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed 's/.*# //')
+(( transient == window )) || fail "owned: the dialog is transient for '$transient', not for the window $window"
+xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL ||
+    fail "owned: the window manager does not know the dialog as modal: $(xprop -id "$dialog" _NET_WM_STATE)"
+xdotool windowminimize "$dialog"
+sleep 0.5
+xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' ||
+    fail "owned: the dialog was minimised without the window: $(xprop -id "$window" WM_STATE | tr '\n\t' '  ')"
+xdotool windowactivate "$window" 2>/dev/null || true
+sleep 0.5
+xwininfo -id "$dialog" | grep -q 'IsViewable' || fail "owned: the dialog did not come back with the window"
+xdotool key 7 Return
+wait_windows 1 || fail "owned: the dialog brought back did not close: $(windows)"
+expect_list "the dialog brought back" " Tid 7 er 7"
+stop
+
 # Keys typed ahead answer the error report as they answer the dialog, and the keys after
 # go on to the next press, at any speed.
 for delay in 1 10 30; do

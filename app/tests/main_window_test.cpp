@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -25,10 +26,22 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "list_box.h"
 #include "main_window.h"
 #include "modal_script.h"
+
+namespace {
+
+// The key that types a character: a blank is Space, \n is Enter and \x1b is Escape.
+std::pair<Qt::Key, QString> KeyFor(QChar typed) {
+    if (typed == QLatin1Char('\n')) return {Qt::Key_Return, QStringLiteral("\r")};
+    if (typed == QLatin1Char('\x1b')) return {Qt::Key_Escape, QString(typed)};
+    return {Qt::Key(typed.toUpper().unicode()), QString(typed)};
+}
+
+}  // namespace
 
 // The real window, pressed and answered through the keyboard and the mouse. The suite
 // runs once under a comma and once under a point setting; expectations are written with
@@ -80,6 +93,8 @@ class MainWindowTest : public QObject {
     void clicksOnTheWindowChangeNothingWhileTheDialogIsOpen();
     void typedAheadKeysReachTheDialog_data();
     void typedAheadKeysReachTheDialog();
+    void keysGivenToTheClosingDialogGoToTheNextPress();
+    void keepsTheDialogWithItsWindow();
 
     void laysOutLeftToRightUnderEverySetting();
 
@@ -356,8 +371,7 @@ void Tell(QAccessibleEvent* event) {
         name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
     }
 #endif
-    const bool windowActive =
-        QApplication::activeWindow() != nullptr && QApplication::activeModalWidget() == nullptr;
+    const bool windowActive = QApplication::activeWindow() != nullptr && OpenDialog() == nullptr;
     AllTold().append(
         {event->type(), object ? object->role() : QAccessible::NoRole, name, windowActive});
 }
@@ -986,14 +1000,7 @@ void MainWindowTest::typedAheadKeysReachTheDialog() {
     // before the first of them has pressed the button and so before any dialog exists.
     Control<QWidget>(button.toLatin1().constData())->setFocus();
     for (const QChar typed : Local(keys)) {
-        Qt::Key key = Qt::Key(typed.toUpper().unicode());
-        QString text(typed);
-        if (typed == QLatin1Char('\n')) {
-            key = Qt::Key_Return;
-            text = QStringLiteral("\r");
-        } else if (typed == QLatin1Char('\x1b')) {
-            key = Qt::Key_Escape;
-        }
+        const auto [key, text] = KeyFor(typed);
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QCoreApplication::postEvent(window_->windowHandle(),
                                         new QKeyEvent(type, key, Qt::NoModifier, text));
@@ -1012,6 +1019,60 @@ void MainWindowTest::typedAheadKeysReachTheDialog() {
     QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(button.toLatin1().constData()));
 }
 
+void MainWindowTest::keysGivenToTheClosingDialogGoToTheNextPress() {
+    // As the window system gives out a burst typed faster than the program takes it: the
+    // keys after the Enter that closes the first dialog still go to that dialog's window,
+    // which is hidden by the time they are handed on, the Space of the next press among
+    // them.
+    Control<QWidget>("Command1")->setFocus();
+    Watchdog watchdog;
+    bool typed = false;
+    QTimer burst;
+    burst.setInterval(5);
+    QObject::connect(&burst, &QTimer::timeout, [this, &typed] {
+        QDialog* dialog = OpenDialog();
+        if (typed || dialog == nullptr) return;
+        typed = true;
+        QWindow* first = dialog->windowHandle();
+        for (const QChar character : Local(QStringLiteral("1,3\n 2,5\n"))) {
+            const auto [key, text] = KeyFor(character);
+            QTest::sendKeyEvent(QTest::Press, first, key, text, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, first, key, text, Qt::NoModifier);
+        }
+    });
+    burst.start();
+    QTest::keyClick(Control<QWidget>("Command1"), Qt::Key_Space);
+    QTRY_COMPARE(Lines("List1"),
+                 QStringList({Local(" Tid 1,3 er 1,5"), Local(" Tid 2,5 er 2,833333")}));
+    QVERIFY2(watchdog.closed.isEmpty(), qPrintable(watchdog.closed.join(QStringLiteral("; "))));
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
+}
+
+void MainWindowTest::keepsTheDialogWithItsWindow() {
+    QWindow* owner = nullptr;
+    bool minimisedTogether = false;
+    bool restoredTogether = false;
+    ModalScript script;
+    script.While([&] {
+        QDialog* dialog = OpenDialog();
+        owner = dialog->windowHandle()->transientParent();
+        // Minimised alone, as a window manager lets a user: the window goes with it, and
+        // the dialog comes back with the window.
+        dialog->showMinimized();
+        minimisedTogether = window_->isMinimized();
+        window_->showNormal();
+        restoredTogether = dialog->isVisible() && !dialog->isMinimized();
+    });
+    script.Type(Local(QStringLiteral("1,3")));
+    Press("Command1", script);
+    // Owned by the window: on Windows, its owner window; on X11, transient for the window
+    // itself.
+    QCOMPARE(owner, window_->windowHandle());
+    QVERIFY(minimisedTogether);
+    QVERIFY(restoredTogether);
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
+}
+
 void MainWindowTest::laysOutLeftToRightUnderEverySetting() {
     // As under -reverse, or an Arabic, Persian or Pashto setting with Qt's translation.
     QApplication::setLayoutDirection(Qt::RightToLeft);
@@ -1020,7 +1081,7 @@ void MainWindowTest::laysOutLeftToRightUnderEverySetting() {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     Qt::LayoutDirection dialog = Qt::RightToLeft;
     ModalScript script;
-    script.While([&dialog] { dialog = QApplication::activeModalWidget()->layoutDirection(); });
+    script.While([&dialog] { dialog = OpenDialog()->layoutDirection(); });
     script.Type(Local(QStringLiteral("-1,25")));
     Press("Command2", script);
     QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -17,6 +17,16 @@
 #include <deque>
 #include <functional>
 
+// The dialog that is up over the window, if one is: the window's dialogs are modal to the
+// user and to the window system, not to the toolkit, which knows of no modal widget.
+inline QDialog* OpenDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
 // Answers the modal dialogs that a button press opens, in order, as a user would, and
 // records what each one showed. A dialog nobody expected is recorded and rejected, so a
 // failing test cannot hang.
@@ -109,8 +119,8 @@ class ModalScript {
 
   private:
     void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
+        QWidget* modal = OpenDialog();
+        if (!modal || modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
 
         Shown seen{modal->windowTitle(), {}, {}};
@@ -146,7 +156,7 @@ class Watchdog {
     Watchdog() {
         timer_.setInterval(3000);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (QDialog* dialog = OpenDialog()) {
                 closed << dialog->windowTitle();
                 dialog->reject();
             }

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#include <windows.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+// The input dialog as Windows knows it, on the real program: owned by the window, so that
+// it has no taskbar button of its own, stays above the window, and is minimised and
+// brought back with it.
+class OwnedDialogWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void isOwnedByTheWindow();
+    void isMinimisedAndBroughtBackWithTheWindow();
+
+  private:
+    // Presses Tidspunkt, which has the keyboard as the window opens, and waits for the
+    // dialog.
+    HWND OpenDialog();
+
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+namespace {
+
+// The visible top-level windows of a process.
+std::vector<HWND> WindowsOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == wanted->process && IsWindowVisible(window)) {
+                wanted->found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+QString TitleOf(HWND window) {
+    std::wstring text(256, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return QString::fromStdWString(text);
+}
+
+void Type(HWND window, WPARAM key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 1 | (3U << 30U));
+}
+
+}  // namespace
+
+void OwnedDialogWindowsTest::init() {
+    std::wstring line = L"\"" +
+                        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                 QStringLiteral("/kalvorin2.exe"))
+                            .toStdWString() +
+                        L"\"";
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    QVERIFY(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &start, &process_));
+    for (int tries = 0; tries < 300 && window_ == nullptr; ++tries) {
+        QTest::qWait(100);
+        for (HWND window : WindowsOf(process_.dwProcessId)) {
+            if (TitleOf(window) == QLatin1String("KALVORIN 2")) window_ = window;
+        }
+    }
+    QVERIFY2(window_ != nullptr, "the program showed no window");
+}
+
+void OwnedDialogWindowsTest::cleanup() {
+    if (process_.hProcess == nullptr) return;
+    TerminateProcess(process_.hProcess, 0);
+    WaitForSingleObject(process_.hProcess, 5000);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    process_ = {};
+    window_ = nullptr;
+}
+
+HWND OwnedDialogWindowsTest::OpenDialog() {
+    Type(window_, VK_SPACE);
+    for (int tries = 0; tries < 100; ++tries) {
+        QTest::qWait(100);
+        for (HWND window : WindowsOf(process_.dwProcessId)) {
+            if (window != window_) return window;
+        }
+    }
+    return nullptr;
+}
+
+void OwnedDialogWindowsTest::isOwnedByTheWindow() {
+    HWND dialog = OpenDialog();
+    QVERIFY2(dialog != nullptr, "Space on Tidspunkt opened no dialog");
+    QCOMPARE(TitleOf(dialog), QStringLiteral("0"));
+    QCOMPARE(GetWindow(dialog, GW_OWNER), window_);
+    // An owned window without this style gets no taskbar button.
+    QVERIFY((GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0);
+}
+
+void OwnedDialogWindowsTest::isMinimisedAndBroughtBackWithTheWindow() {
+    HWND dialog = OpenDialog();
+    QVERIFY2(dialog != nullptr, "Space on Tidspunkt opened no dialog");
+    ShowWindow(window_, SW_MINIMIZE);
+    QTRY_VERIFY(!IsWindowVisible(dialog));
+    ShowWindow(window_, SW_RESTORE);
+    QTRY_VERIFY(IsWindowVisible(dialog));
+    QVERIFY(!IsIconic(window_));
+    // Still the window's dialog, which takes the keys: Escape closes it.
+    Type(dialog, VK_ESCAPE);
+    QTRY_VERIFY(!IsWindow(dialog) || !IsWindowVisible(dialog));
+}
+
+QTEST_GUILESS_MAIN(OwnedDialogWindowsTest)
+#include "owned_dialog_windows_test.moc"
