@@ -16,8 +16,8 @@ namespace {
 
 // Keeps a dialog with its window for as long as it is up. Marked modal for the window
 // system as it is shown: its window exists by then and is not yet mapped. Minimised, it
-// takes the window down with it, and it comes back whenever the window does, so that it
-// cannot be left hidden while the window takes no input.
+// takes the window down with it, it goes down with the window, and it comes back whenever
+// the window does, so that it cannot be left hidden while the window takes no input.
 class KeptWithWindow : public QObject {
   public:
     KeptWithWindow(QWidget* window, QDialog* dialog) : window_(window), dialog_(dialog) {
@@ -39,6 +39,7 @@ class KeptWithWindow : public QObject {
             if (dialog_->isMinimized() && !window_->isMinimized()) window_->showMinimized();
         } else if (watched == window_ && (event->type() == QEvent::WindowStateChange ||
                                           event->type() == QEvent::WindowActivate)) {
+            if (event->type() == QEvent::WindowStateChange) FollowMinimised(window_);
             if (!window_->isMinimized() && dialog_->isMinimized()) {
                 dialog_->showNormal();
                 dialog_->activateWindow();

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,6 +37,13 @@ TypeAhead& TypeAhead::Of(QWidget* window) {
 }
 
 TypeAhead::TypeAhead(QWidget* window) : QObject(window), window_(window) {
+    // Both from the event loop, once what is under way has returned to it.
+    for (QTimer* soon : {&keptOpen_, &deliver_}) {
+        soon->setSingleShot(true);
+        soon->setInterval(0);
+    }
+    connect(&keptOpen_, &QTimer::timeout, this, &TypeAhead::KeptOpen);
+    connect(&deliver_, &QTimer::timeout, this, &TypeAhead::Deliver);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -69,7 +75,7 @@ void TypeAhead::Closed() {
     closing_ = false;
     keys_.clear();
     // From the event loop: this press ends first, with its line.
-    if (!held_.empty()) QMetaObject::invokeMethod(this, &TypeAhead::Deliver, Qt::QueuedConnection);
+    if (!held_.empty()) deliver_.start();
 }
 
 void TypeAhead::Deliver() {
@@ -114,14 +120,16 @@ bool TypeAhead::Up() const { return dialog_ && dialog_->isVisible() && !closing_
 void TypeAhead::Closing() {
     closing_ = true;
     handOver_ = std::make_unique<KeyboardHandOver>(window_);
-    // A dialog may refuse to close (a message box without a button to close it); it then
-    // stays up and takes the keyboard back.
-    QTimer::singleShot(0, this, [this] {
-        if (!closing_ || !dialog_ || !dialog_->isVisible()) return;
-        closing_ = false;
-        handOver_.reset();
-        dialog_->activateWindow();
-    });
+    // A dialog may refuse to close (a message box without a button to close it).
+    keptOpen_.start();
+}
+
+void TypeAhead::KeptOpen() {
+    // Still up once the close is over: it takes the keyboard back.
+    if (!closing_ || !dialog_ || !dialog_->isVisible()) return;
+    closing_ = false;
+    handOver_.reset();
+    dialog_->activateWindow();
 }
 
 bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <deque>
@@ -57,6 +58,8 @@ class TypeAhead : public QObject {
     bool Up() const;
     // The dialog is closing: the window takes the keyboard, and input is held for it.
     void Closing();
+    // The dialog refused to close.
+    void KeptOpen();
     // Hands what was held to the window, in order, until a dialog takes the rest.
     void Deliver();
     struct Key;
@@ -95,4 +98,6 @@ class TypeAhead : public QObject {
     // comes: until a dialog opens.
     bool delivering_ = false;
     bool inDeliver_ = false;
+    QTimer keptOpen_;
+    QTimer deliver_;
 };

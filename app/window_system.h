@@ -18,6 +18,12 @@ class QWidget;
 // the window before the dialog has the keyboard.
 void MarkModal(QWindow* dialog);
 
+// Hides the window's dialogs as the window is minimised, and shows them again as it comes
+// back, as Windows does for a window's own dialogs, where the window system may not
+// (Wine); on X11 the window manager takes a dialog down with the window it is transient
+// for.
+void FollowMinimised(QWidget* window);
+
 // The keyboard handed from a closing dialog back to its window, while the hand-over lasts.
 // The window takes the keyboard at once: a window manager asked for it would hand it back
 // to the dialog that is still up, and what came between the dialog's unmapping and a

@@ -95,6 +95,8 @@ void MarkModal(QWindow* dialog) {
     xcb_flush(connection);
 }
 
+void FollowMinimised(QWidget* /*window*/) {}
+
 KeyboardHandOver::KeyboardHandOver(QWidget* window) : window_(window) {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {

@@ -61,12 +61,21 @@ wait_titles() {
     return 1
 }
 window=
+# Every window mapped, the context menu among them once it is up.
+mapped() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
 left_list() {
-    local copied=
+    local copied= before
     for _ in 1 2 3; do
+        before=$(mapped)
         # Inside the list, above its scroll bar, which a line too long to fit brings up.
         xdotool mousemove --window "$window" 160 135 click 3
-        sleep 0.4
+        # The keys only once the menu is up: before it, they would press the window's
+        # focused button.
+        for _ in $(seq 100); do
+            (($(mapped) > before)) && break
+            sleep 0.05
+        done
+        (($(mapped) > before)) || continue
         xdotool key Up Return
         sleep 0.3
         copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr '\n' '|' || true)
@@ -90,7 +99,7 @@ finish() {
 }
 
 failed=0
-for delay in 0 1 5 10; do
+for delay in ${BURST_DELAYS:-0 1 5 10}; do
     good=0
     for run in $(seq "$runs"); do
         LANG=da_DK.UTF-8 LC_ALL= LANGUAGE= "$@" >>"$work/program.log" 2>&1 &
