@@ -17,33 +17,10 @@ rm -rf "$work" && mkdir -p "$work"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
-# A display nobody serves, from :200 up (the real-window check takes :160 to :199).
-number=
-for candidate in $(seq 200 239); do
-    [[ -e /tmp/.X$candidate-lock ]] && continue
-    xdpyinfo -display ":$candidate" >/dev/null 2>&1 && continue
-    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        xdpyinfo -display ":$candidate" >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    if kill -0 "${pids[-1]}" 2>/dev/null; then
-        number=$candidate
-        break
-    fi
-done
-[[ -n $number ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$number
-if [[ $manager == openbox ]]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # The work area is the last thing openbox sets as it starts.
-    for _ in $(seq 100); do
-        xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break
-        sleep 0.1
-    done
-fi
+source "$(dirname "$0")/x_session.sh"
+# From :200 up: the real-window check takes :160 to :199.
+start_xvfb 200 239 "$work/xvfb.log"
+[[ $manager == openbox ]] && start_openbox "$work/openbox.log"
 
 # The titles of the visible windows of the burst: the window, and a dialog titled by the
 # entry before it, 0 or 1,3.

@@ -14,39 +14,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
-# A display nobody serves, from :160 up: one that Xvfb -displayfd picks may still answer
-# from another server on the machine through its abstract socket.
-number=
-for candidate in $(seq 160 199); do
-    [[ -e /tmp/.X$candidate-lock ]] && continue
-    xdpyinfo -display ":$candidate" >/dev/null 2>&1 && continue
-    # -noreset: the server would reset as each client of these checks lets go of it.
-    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        xdpyinfo -display ":$candidate" >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    if kill -0 "${pids[-1]}" 2>/dev/null; then
-        number=$candidate
-        break
-    fi
-done
-[[ -n $number ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$number
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-managed=
-for _ in $(seq 100); do
-    # The work area is the last thing openbox sets as it starts: before it, a window
-    # mapped can be left unmapped for good.
-    if xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; then
-        managed=yes
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $managed ]] || { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
+source "$(dirname "$0")/x_session.sh"
+start_xvfb 160 199 "$work/xvfb.log"
+start_openbox "$work/openbox.log"
 
 program_pid=
 window=
