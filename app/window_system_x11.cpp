@@ -40,7 +40,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 // Linux maps nothing to it.
 constexpr xcb_keycode_t kMarkKey = 8;
 
-// Sees the key that CatchUpInput sends itself come back, as the toolkit's key event.
+// Sees the key that CatchUp sends itself come back, as the toolkit's key event.
 class CaughtUp : public QObject {
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
