@@ -90,7 +90,10 @@ void TypeAhead::Deliver() {
         if (held.event->type() == QEvent::ContextMenu) {
             OpenMenu(control, static_cast<const QContextMenuEvent&>(*held.event).modifiers());
         } else if (IsKey(*held.event)) {
-            QCoreApplication::sendEvent(control, held.event.get());
+            // Through the window, as the window system's keys come: it hands them to the
+            // control with the keyboard, and from Qt 6.8 on opens the context menu for a
+            // Menu key that control leaves.
+            QCoreApplication::sendEvent(window_->windowHandle(), held.event.get());
         } else if (held.receiver) {
             QCoreApplication::sendEvent(held.receiver, held.event.get());
         }

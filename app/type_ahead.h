@@ -88,7 +88,8 @@ class TypeAhead : public QObject {
     };
     std::vector<Key> keys_;
     // A click goes back to the window it came to; a key to the control that has the
-    // keyboard when it is handed on, which the keys before may have moved.
+    // keyboard when it is handed on, which the keys before may have moved, and a Menu
+    // key's menu opens there.
     struct Held {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
