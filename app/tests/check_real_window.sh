@@ -41,6 +41,17 @@ windows() {
         xdotool getwindowname "$id"
     done | sort | tr '\n' '|'
 }
+# Waits until the program has shown only its window for a second: between two presses
+# typed ahead, the next dialog comes a moment after the last one has gone.
+settle() {
+    local quiet=0
+    for _ in $(seq 150); do
+        if [[ $(windows) == "KALVORIN 2|" ]]; then quiet=$((quiet + 1)); else quiet=0; fi
+        ((quiet >= 10)) && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # Waits until the program shows this many windows.
 wait_windows() {
     local count=$1
@@ -124,7 +135,7 @@ for delay in 1 10 30; do
     xdotool key --delay "$delay" space x Return Return space 1 Return
     # A second for the keys, and a few more for a slow build to act on the last of them.
     sleep 1
-    wait_windows 1 || fail "typed ahead $delay ms apart: still up: $(windows)"
+    settle || fail "typed ahead $delay ms apart: still up: $(windows)"
     expect_list "typed ahead $delay ms apart, through the error report" " Tid 1 er 1"
     stop
 done
