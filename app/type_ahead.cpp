@@ -85,9 +85,9 @@ void TypeAhead::Deliver() {
     while (alive && !held_.empty() && !dialog_) {
         const Held held = std::move(held_.front());
         held_.pop_front();
-        QWidget* control = window_->focusWidget() ? window_->focusWidget() : window_;
         delivering_ = true;
         if (held.event->type() == QEvent::ContextMenu) {
+            QWidget* control = window_->focusWidget() ? window_->focusWidget() : window_;
             OpenMenu(control, static_cast<const QContextMenuEvent&>(*held.event).modifiers());
         } else if (IsKey(*held.event)) {
             // Through the window, as the window system's keys come: it hands them to the
