@@ -54,13 +54,16 @@ void TypeAhead::Opened(QDialog* dialog) {
     closing_ = false;
     delivering_ = false;
     keys_.clear();
+    lastReleased_.reset();
     // What was typed since the press that opened it, until the window system gave it the
     // keyboard; up to a key that answers it.
     while (!held_.empty() && Up()) {
         const Held held = std::move(held_.front());
         held_.pop_front();
         const QEvent& event = *held.event;
-        if (IsKey(event) && !PressedHere(static_cast<const QKeyEvent&>(event))) continue;
+        if (IsKey(event) && !PressedHere(static_cast<const QKeyEvent&>(event), Judged::Yes)) {
+            continue;
+        }
         // A click on the window does nothing while a dialog is up.
         if (IsKey(event) || event.type() == QEvent::ContextMenu) Forward(event);
     }
@@ -74,6 +77,7 @@ void TypeAhead::Closed() {
     dialog_ = nullptr;
     closing_ = false;
     keys_.clear();
+    lastReleased_.reset();
     // From the event loop: this press ends first, with its line.
     if (!held_.empty()) deliver_.start();
 }
@@ -146,7 +150,7 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (holding) {
                 held_.push_back({nullptr, Settled(key)});
-            } else if (PressedHere(key)) {
+            } else if (PressedHere(key, Judged::No)) {
                 Forward(key);
             }
             return true;
@@ -215,7 +219,7 @@ bool TypeAhead::FilterDialog(QObject* watched, QEvent* event) {
         held_.push_back({nullptr, Settled(key)});
         return true;
     }
-    return !PressedHere(key);
+    return !PressedHere(key, Judged::No);
 }
 
 TypeAhead::Key& TypeAhead::Seen(int code) {
@@ -225,31 +229,36 @@ TypeAhead::Key& TypeAhead::Seen(int code) {
     return keys_.emplace_back(Key{code, false, false, {}, {}});
 }
 
-bool TypeAhead::Repeats(const QKeyEvent& event) {
+bool TypeAhead::Repeats(const QKeyEvent& event, Judged judged) {
     Key& key = Seen(event.key());
     const std::uint64_t at = event.timestamp();
+    const bool afterItsRelease = lastReleased_ == event.key();
+    lastReleased_.reset();
     if (event.type() == QEvent::KeyRelease) {
         key.releasedAt = at;
+        lastReleased_ = event.key();
         return event.isAutoRepeat();
     }
-    // The window system repeats a held key as a release and a press at one instant, and the
-    // toolkit does not always say so. A key starts to repeat only a while after it went
-    // down, though: one pressed again at once, as a program types, is pressed anew. Events
-    // the program makes itself carry no time.
+    // The window system repeats a held key as a release and a press at one instant, one
+    // after the other, and the toolkit does not always say so. A key starts to repeat only
+    // a while after it went down, though: one pressed again at once, as a program types, is
+    // pressed anew. Events the program makes itself carry no time. A key that was held has
+    // been judged by the dialog it was typed at, which saw the press before it: here, the
+    // second of two Enters typed at once, the first of which closed the last dialog, would
+    // look held down.
     constexpr std::uint64_t kFirstRepeat = 20;  // milliseconds, below any repeat delay
-    const bool together = event.isAutoRepeat() || (at != 0 && key.releasedAt == at);
+    const bool together =
+        event.isAutoRepeat() || (at != 0 && afterItsRelease && key.releasedAt == at);
     const bool soon = key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
-    if (together && (key.repeating || !soon)) {
-        key.repeating = true;
-        return true;
-    }
-    key.repeating = false;
-    key.pressedAt = at;
-    return false;
+    const bool repeat =
+        judged == Judged::Yes ? event.isAutoRepeat() : together && (key.repeating || !soon);
+    key.repeating = repeat;
+    if (!repeat) key.pressedAt = at;
+    return repeat;
 }
 
-bool TypeAhead::PressedHere(const QKeyEvent& event) {
-    const bool repeat = Repeats(event);
+bool TypeAhead::PressedHere(const QKeyEvent& event, Judged judged) {
+    const bool repeat = Repeats(event, judged);
     Key& key = Seen(event.key());
     if (event.type() == QEvent::KeyPress && !repeat) key.here = true;
     return key.here;
@@ -259,9 +268,9 @@ std::unique_ptr<QEvent> TypeAhead::Settled(const QKeyEvent& event) {
     auto settled = std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(),
                                                event.nativeScanCode(), event.nativeVirtualKey(),
                                                event.nativeModifiers(), event.text(),
-                                               Repeats(event), event.count());
+                                               Repeats(event, Judged::No), event.count());
     // With the time it was typed, by which the dialog it reaches tells a key typed again
-    // at once from one held down.
+    // at once after it from one held down.
     settled->setTimestamp(event.timestamp());
     return settled;
 }

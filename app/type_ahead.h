@@ -64,10 +64,12 @@ class TypeAhead : public QObject {
     void Deliver();
     struct Key;
     Key& Seen(int code);
-    // Whether a key event is the window system's repeat of a held key, noting it.
-    bool Repeats(const QKeyEvent& event);
+    // Whether a key event is the window system's repeat of a held key, noting it. A key
+    // that was held has been judged already, by the dialog it was typed at.
+    enum class Judged : bool { No, Yes };
+    bool Repeats(const QKeyEvent& event, Judged judged);
     // Whether a key event belongs to a key pressed since the dialog opened, noting presses.
-    bool PressedHere(const QKeyEvent& event);
+    bool PressedHere(const QKeyEvent& event, Judged judged);
     // A key to hold, as this dialog judged it, repeat or not: the next dialog, which has
     // not seen the keys before, could not tell a key typed twice at once from a repeat.
     std::unique_ptr<QEvent> Settled(const QKeyEvent& event);
@@ -87,6 +89,9 @@ class TypeAhead : public QObject {
         std::optional<std::uint64_t> releasedAt;
     };
     std::vector<Key> keys_;
+    // The key whose release was the last key event seen, if it was a release: the window
+    // system's repeat comes as a release and a press with nothing between them.
+    std::optional<int> lastReleased_;
     // A click goes back to the window it came to; a key to the control that has the
     // keyboard when it is handed on, which the keys before may have moved, and a Menu
     // key's menu opens there.

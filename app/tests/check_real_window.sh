@@ -130,7 +130,7 @@ stop
 
 # Keys typed ahead answer the error report as they answer the dialog, and the keys after
 # go on to the next press, at any speed.
-for delay in 1 10 30; do
+for delay in 0 1 10 30; do
     start
     xdotool key --delay "$delay" space x Return Return space 1 Return
     # A second for the keys, and a few more for a slow build to act on the last of them.

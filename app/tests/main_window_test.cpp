@@ -41,6 +41,16 @@ std::pair<Qt::Key, QString> KeyFor(QChar typed) {
     return {Qt::Key(typed.toUpper().unicode()), QString(typed)};
 }
 
+// A key event as the window system gives it out, at the time it was typed.
+void SendKey(QWindow* window, QEvent::Type type, QChar typed, ulong at) {
+    const auto [key, text] = KeyFor(typed);
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    event.setTimestamp(at);
+    // As QTest sends its own: sendEvent would take the mark of the window system off.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window, &event);
+}
+
 }  // namespace
 
 // The real window, pressed and answered through the keyboard and the mouse. The suite
@@ -93,6 +103,7 @@ class MainWindowTest : public QObject {
     void clicksOnTheWindowChangeNothingWhileTheDialogIsOpen();
     void typedAheadKeysReachTheDialog_data();
     void typedAheadKeysReachTheDialog();
+    void keysGivenToTheClosingDialogGoToTheNextPress_data();
     void keysGivenToTheClosingDialogGoToTheNextPress();
     void keepsTheDialogWithItsWindow();
 
@@ -1019,7 +1030,24 @@ void MainWindowTest::typedAheadKeysReachTheDialog() {
     QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(button.toLatin1().constData()));
 }
 
+void MainWindowTest::keysGivenToTheClosingDialogGoToTheNextPress_data() {
+    // The keys typed after the Space that opens the first dialog, as fast as a program
+    // types: all of them in one millisecond, the Space with them.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("lines");
+    // The Space of the next press comes in the millisecond the first one came up, as a
+    // repeat of it does, but after other keys, as no repeat does.
+    QTest::newRow("two presses") << "1,3\n 2,5\n"
+                                 << QStringList{" Tid 1,3 er 1,5", " Tid 2,5 er 2,833333"};
+    // The second Enter comes up against the first, which the report has not seen.
+    QTest::newRow("a wrong entry's report closed by Enter, then the next press")
+        << "x\n\n 1\n"
+        << QStringList{" Tid 1 er 1"};
+}
+
 void MainWindowTest::keysGivenToTheClosingDialogGoToTheNextPress() {
+    QFETCH(QString, keys);
+    QFETCH(QStringList, lines);
     // As the window system gives out a burst typed faster than the program takes it: the
     // keys after the Enter that closes the first dialog still go to that dialog's window,
     // which is hidden by the time they are handed on, the Space of the next press among
@@ -1027,23 +1055,24 @@ void MainWindowTest::keysGivenToTheClosingDialogGoToTheNextPress() {
     Control<QWidget>("Command1")->setFocus();
     Watchdog watchdog;
     bool typed = false;
+    constexpr ulong kAt = 100000;  // milliseconds since the window system started
     QTimer burst;
     burst.setInterval(5);
-    QObject::connect(&burst, &QTimer::timeout, [this, &typed] {
+    QObject::connect(&burst, &QTimer::timeout, [&] {
         QDialog* dialog = OpenDialog();
         if (typed || dialog == nullptr) return;
         typed = true;
         QWindow* first = dialog->windowHandle();
-        for (const QChar character : Local(QStringLiteral("1,3\n 2,5\n"))) {
-            const auto [key, text] = KeyFor(character);
-            QTest::sendKeyEvent(QTest::Press, first, key, text, Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, first, key, text, Qt::NoModifier);
+        SendKey(first, QEvent::KeyRelease, QLatin1Char(' '), kAt);
+        for (const QChar character : Local(keys)) {
+            SendKey(first, QEvent::KeyPress, character, kAt);
+            SendKey(first, QEvent::KeyRelease, character, kAt);
         }
     });
     burst.start();
-    QTest::keyClick(Control<QWidget>("Command1"), Qt::Key_Space);
-    QTRY_COMPARE(Lines("List1"),
-                 QStringList({Local(" Tid 1,3 er 1,5"), Local(" Tid 2,5 er 2,833333")}));
+    SendKey(window_->windowHandle(), QEvent::KeyPress, QLatin1Char(' '), kAt);
+    for (QString& line : lines) line = Local(line);
+    QTRY_COMPARE(Lines("List1"), lines);
     QVERIFY2(watchdog.closed.isEmpty(), qPrintable(watchdog.closed.join(QStringLiteral("; "))));
     QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>("Command1"));
 }
