@@ -9,7 +9,8 @@
 # what each failed run held and exits with 1 if any failed. Needs Xvfb, xdotool, xclip
 # and x11-utils, and openbox for that mode.
 # Usage: check_bursts.sh plain|openbox RUNS WORK_DIR PROGRAM [ARGUMENT]...
-#   PROGRAM: the Linux program, or a command that starts the Windows one under Wine.
+#   PROGRAM: the Linux program, or a command that starts the Windows one under Wine, also
+#   inside Wine's own desktop (plain, as that desktop manages the windows itself).
 set -euo pipefail
 manager=$1 runs=$2 work=$3
 shift 3
@@ -38,39 +39,55 @@ wait_titles() {
     return 1
 }
 window=
-# Every window mapped, the context menu among them once it is up.
-mapped() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+# The program's window, once it is up. A search fails outright when a window it looks at
+# goes meanwhile, as the last run's may: it is then made again.
+find_window() {
+    local found
+    for _ in $(seq 120); do
+        found=$(xdotool search --onlyvisible --name '^KALVORIN 2$' 2>/dev/null | head -1) || true
+        [[ -n $found ]] && { echo "$found"; return 0; }
+        sleep 0.5
+    done
+}
+# Every line of the left list, through its context menu's last entry, Kopiér alle, and
+# the clipboard. Opened from the keyboard, Tab from Tidspunkt to the list and the Menu key:
+# in Wine's own desktop a click on the list leaves the window inactive, and no menu opens.
+# Keys before the menu is up go to the list, which they do not change: the menu is then
+# opened again, for longer.
 left_list() {
-    local copied= before
-    for _ in 1 2 3; do
-        before=$(mapped)
-        # Inside the list, above its scroll bar, which a line too long to fit brings up.
-        xdotool mousemove --window "$window" 160 135 click 3
-        # The keys only once the menu is up: before it, they would press the window's
-        # focused button.
-        for _ in $(seq 100); do
-            (($(mapped) > before)) && break
-            sleep 0.05
-        done
-        (($(mapped) > before)) || continue
+    local copied= wait
+    # Emptied first: under Wine the clipboard outlives the program.
+    echo -n | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key Tab
+    for wait in 0.5 1 2; do
+        sleep 0.3
+        xdotool key Menu
+        sleep "$wait"
         xdotool key Up Return
         sleep 0.3
         copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr '\n' '|' || true)
         [[ -n $copied ]] && break
+        xdotool key Escape
     done
     echo "$copied"
 }
-# Ends the program as a user would: Escape for any dialog left up, then SLUT.
+# Waits up to five seconds for the program to end.
+ended() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
+}
+# Ends the program as a user would: Escape for any dialog left up, then SLUT; in Wine's
+# desktop, whose frame moves the window's controls from where the click goes, Alt+F4.
 finish() {
     xdotool key Escape
     sleep 0.3
     xdotool key Escape
     sleep 0.3
     xdotool mousemove --window "$window" 272 296 click 1
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.05
-    done
+    ended "$1" || { xdotool key alt+F4; ended "$1"; } || true
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
@@ -81,7 +98,7 @@ for delay in ${BURST_DELAYS:-0 1 5 10}; do
     for run in $(seq "$runs"); do
         LANG=da_DK.UTF-8 LC_ALL= LANGUAGE= "$@" >>"$work/program.log" 2>&1 &
         pid=$!
-        window=$(timeout 60 xdotool search --sync --onlyvisible --name '^KALVORIN 2$' | head -1)
+        window=$(find_window)
         [[ -n $window ]] || { echo "FAIL: no window"; exit 1; }
         sleep 0.5
         xdotool mousemove --window "$window" 5 340
