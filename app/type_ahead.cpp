@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "window_system.h"
 
@@ -54,7 +56,7 @@ void TypeAhead::Opened(QDialog* dialog) {
     closing_ = false;
     delivering_ = false;
     keys_.clear();
-    lastReleased_.reset();
+    lastRelease_.reset();
     // What was typed since the press that opened it, until the window system gave it the
     // keyboard; up to a key that answers it.
     while (!held_.empty() && Up()) {
@@ -77,7 +79,7 @@ void TypeAhead::Closed() {
     dialog_ = nullptr;
     closing_ = false;
     keys_.clear();
-    lastReleased_.reset();
+    lastRelease_.reset();
     // From the event loop: this press ends first, with its line.
     if (!held_.empty()) deliver_.start();
 }
@@ -226,17 +228,15 @@ TypeAhead::Key& TypeAhead::Seen(int code) {
     const auto known = std::find_if(keys_.begin(), keys_.end(),
                                     [code](const Key& key) { return key.code == code; });
     if (known != keys_.end()) return *known;
-    return keys_.emplace_back(Key{code, false, false, {}, {}});
+    return keys_.emplace_back(Key{code, false, false, {}});
 }
 
 bool TypeAhead::Repeats(const QKeyEvent& event, Judged judged) {
     Key& key = Seen(event.key());
     const std::uint64_t at = event.timestamp();
-    const bool afterItsRelease = lastReleased_ == event.key();
-    lastReleased_.reset();
+    const std::optional<Release> before = std::exchange(lastRelease_, std::nullopt);
     if (event.type() == QEvent::KeyRelease) {
-        key.releasedAt = at;
-        lastReleased_ = event.key();
+        lastRelease_ = Release{event.key(), at};
         return event.isAutoRepeat();
     }
     // The window system repeats a held key as a release and a press at one instant, one
@@ -246,12 +246,15 @@ bool TypeAhead::Repeats(const QKeyEvent& event, Judged judged) {
     // been judged by the dialog it was typed at, which saw the press before it: here, the
     // second of two Enters typed at once, the first of which closed the last dialog, would
     // look held down.
-    constexpr std::uint64_t kFirstRepeat = 20;  // milliseconds, below any repeat delay
-    const bool together =
-        event.isAutoRepeat() || (at != 0 && afterItsRelease && key.releasedAt == at);
-    const bool soon = key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
-    const bool repeat =
-        judged == Judged::Yes ? event.isAutoRepeat() : together && (key.repeating || !soon);
+    bool repeat = event.isAutoRepeat();
+    if (judged == Judged::No) {
+        constexpr std::uint64_t kFirstRepeat = 20;  // milliseconds, below any repeat delay
+        const bool together =
+            repeat || (at != 0 && before && before->code == event.key() && before->at == at);
+        const bool soon =
+            key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
+        repeat = together && (key.repeating || !soon);
+    }
     key.repeating = repeat;
     if (!repeat) key.pressedAt = at;
     return repeat;

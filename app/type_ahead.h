@@ -86,12 +86,15 @@ class TypeAhead : public QObject {
         bool here = false;
         bool repeating = false;
         std::optional<std::uint64_t> pressedAt;
-        std::optional<std::uint64_t> releasedAt;
     };
     std::vector<Key> keys_;
-    // The key whose release was the last key event seen, if it was a release: the window
-    // system's repeat comes as a release and a press with nothing between them.
-    std::optional<int> lastReleased_;
+    // The last key event seen, if it was a release: the window system's repeat comes as a
+    // release and a press of one key at one instant, with nothing between them.
+    struct Release {
+        int code = 0;
+        std::uint64_t at = 0;
+    };
+    std::optional<Release> lastRelease_;
     // A click goes back to the window it came to; a key to the control that has the
     // keyboard when it is handed on, which the keys before may have moved, and a Menu
     // key's menu opens there.

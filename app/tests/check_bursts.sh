@@ -40,7 +40,7 @@ wait_titles() {
 }
 window=
 # The program's window, once it is up. A search fails outright when a window it looks at
-# goes meanwhile, as the last run's may: it is then made again.
+# goes meanwhile, as the last run's may: it is then searched for again.
 find_window() {
     local found
     for _ in $(seq 120); do
