@@ -10,7 +10,7 @@
 # Usage: check_installer_pages.sh SETUP_EXE OUT_DIR DISPLAY -- WINE_RUN...
 #   with LOCPATH where a da_DK.UTF-8 locale is, if the system has none
 #   DISPLAY "new" starts an X server of its own, so that no other test's window takes the
-#   keys; a prefix is made per DPI in the working folder
+#   keys; a prefix is made per DPI beside WINE_RUN's
 set -euo pipefail
 setup=$1 out=$2 display=$3
 shift 4
@@ -51,18 +51,19 @@ shoot() {
 next() { xdotool key "$@"; sleep 1.5; }
 program_shown() { xwininfo -root -tree 2>/dev/null | grep -q '"KALVORIN 2": ("kalvorin2.exe"'; }
 
+# A prefix of its own per DPI, beside the one given: wine-run takes the last --prefix.
+wine_dir=$(dirname "$("${wine_run[@]}" --print-prefix)")
 for dpi in 96 144; do
-    # A prefix of its own per DPI: wine-run takes the last --prefix given.
-    wine() { "${wine_run[@]}" --linger 0 --prefix "$PWD/wine-pages-$dpi-dpi" "$@"; }
+    wine_dpi=("${wine_run[@]}" --linger 0 --prefix "$wine_dir/pages-$dpi-dpi")
+    wine() { "${wine_dpi[@]}" "$@"; }
     prefix=$(wine --print-prefix)
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
+    wine --fresh cmd /c exit 0
     # No window manager: Wine draws the caption and frame itself, as Windows does.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null
     WINEPREFIX=$prefix wineserver -w
-    "$(dirname "$0")/wine-has-tahoma" "${wine_run[@]}" --linger 0 --prefix "$prefix"
+    "$(dirname "$0")/wine-has-tahoma" "${wine_dpi[@]}"
     cp "$setup" "$prefix/drive_c/kalvorin2-setup.exe"
     installed="$prefix/drive_c/Program Files/KALVORIN 2"
 

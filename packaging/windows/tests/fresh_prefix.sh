@@ -10,9 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "$(date +%T) $*"; }
 run() { "${wine_run[@]}" --linger 0 "$@"; }
 prefix=$(run --print-prefix)
-WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-rm -rf "$prefix"
-run cmd /c exit 0
+run --fresh cmd /c exit 0
 wait_all() { timeout 300 env WINEPREFIX="$prefix" wineserver -w || fail "Wine's programs did not end"; }
 kill_all() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 trap kill_all EXIT
