@@ -51,7 +51,8 @@ find_window() {
 }
 # Every line of the left list, through its context menu's last entry, Kopiér alle, and
 # the clipboard. Opened from the keyboard, Tab from Tidspunkt to the list and the Menu key:
-# in Wine's own desktop a click on the list leaves the window inactive, and no menu opens.
+# in Wine's own desktop the window's X window holds the frame Wine draws, and a click
+# placed by the window's layout lands above the list.
 # Keys before the menu is up go to the list, which they do not change: the menu is then
 # opened again, for longer.
 left_list() {
