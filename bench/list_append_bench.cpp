@@ -25,6 +25,8 @@
 
 #include "main_window.h"
 
+using namespace kalvorin;
+
 namespace {
 
 // Bytes the heap has handed out and not had back.

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#include "type_ahead.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "window_system.h"
+
+namespace kalvorin {
+
+namespace {
+
+// The context menu the Menu key opens: at the control's cursor, as the toolkit opens it.
+void OpenMenu(QWidget* control, Qt::KeyboardModifiers modifiers) {
+    const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at), modifiers);
+    QCoreApplication::sendEvent(control, &menu);
+}
+
+bool IsKey(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+}  // namespace
+
+TypeAhead& TypeAhead::Of(QWidget* window) {
+    if (auto* own = window->findChild<TypeAhead*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return *own;
+    }
+    return *new TypeAhead(window);
+}
+
+TypeAhead::TypeAhead(QWidget* window) : QObject(window), window_(window) {
+    // Both from the event loop, once what is under way has returned to it.
+    for (QTimer* soon : {&keptOpen_, &deliver_}) {
+        soon->setSingleShot(true);
+        soon->setInterval(0);
+    }
+    connect(&keptOpen_, &QTimer::timeout, this, &TypeAhead::KeptOpen);
+    connect(&deliver_, &QTimer::timeout, this, &TypeAhead::Deliver);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeEventFilter(this); }
+
+void TypeAhead::Opened(QDialog* dialog) {
+    dialog_ = dialog;
+    closing_ = false;
+    delivering_ = false;
+    keys_.clear();
+    lastRelease_.reset();
+    // What was typed since the press that opened it, until the window system gave it the
+    // keyboard; up to a key that answers it.
+    while (!held_.empty() && Up()) {
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        const QEvent& event = *held.event;
+        if (IsKey(event) && !PressedHere(static_cast<const QKeyEvent&>(event), Judged::Yes)) {
+            continue;
+        }
+        // A click on the window does nothing while a dialog is up.
+        if (IsKey(event) || event.type() == QEvent::ContextMenu) Forward(event);
+    }
+}
+
+void TypeAhead::Closed() {
+    // The keys the window system gave the dialog as it closed, with those it has given the
+    // window since.
+    if (handOver_) handOver_->CatchUp();
+    handOver_.reset();
+    dialog_ = nullptr;
+    closing_ = false;
+    keys_.clear();
+    lastRelease_.reset();
+    // From the event loop: this press ends first, with its line.
+    if (!held_.empty()) deliver_.start();
+}
+
+void TypeAhead::Deliver() {
+    if (inDeliver_) return;  // the one further up the stack goes on once its dialog is done
+    inDeliver_ = true;
+    const QPointer<TypeAhead> alive(this);
+    while (alive && !held_.empty() && !dialog_) {
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        delivering_ = true;
+        if (held.event->type() == QEvent::ContextMenu) {
+            QWidget* control = window_->focusWidget() ? window_->focusWidget() : window_;
+            OpenMenu(control, static_cast<const QContextMenuEvent&>(*held.event).modifiers());
+        } else if (IsKey(*held.event)) {
+            // Through the window, as the window system's keys come: it hands them to the
+            // control with the keyboard, and from Qt 6.8 on opens the context menu for a
+            // Menu key that control leaves.
+            QCoreApplication::sendEvent(window_->windowHandle(), held.event.get());
+        } else if (held.receiver) {
+            QCoreApplication::sendEvent(held.receiver, held.event.get());
+        }
+        if (alive) delivering_ = false;
+    }
+    if (alive) inDeliver_ = false;
+}
+
+bool TypeAhead::Within(const QObject* object, const QWidget* window) {
+    if (object->isWidgetType()) return static_cast<const QWidget*>(object)->window() == window;
+    if (!object->isWindowType()) return false;
+    // A control with a window of its own (a native one) has it inside the top-level's.
+    const auto* top = static_cast<const QWindow*>(object);
+    while (top->parent() != nullptr) top = top->parent();
+    return top == window->windowHandle();
+}
+
+bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
+    if (delivering_) return false;
+    if (dialog_ && Within(watched, dialog_)) return FilterDialog(watched, event);
+    if (Within(watched, window_)) return FilterWindow(watched, event);
+    return false;
+}
+
+bool TypeAhead::Up() const { return dialog_ && dialog_->isVisible() && !closing_; }
+
+void TypeAhead::Closing() {
+    closing_ = true;
+    handOver_ = std::make_unique<KeyboardHandOver>(window_);
+    // A dialog may refuse to close (a message box without a button to close it).
+    keptOpen_.start();
+}
+
+void TypeAhead::KeptOpen() {
+    // Still up once the close is over: it takes the keyboard back.
+    if (!closing_ || !dialog_ || !dialog_->isVisible()) return;
+    closing_ = false;
+    handOver_.reset();
+    dialog_->activateWindow();
+}
+
+bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
+    const bool up = Up();
+    // Between presses, with nothing held, the window is the user's.
+    const bool holding = !up && (dialog_ || !held_.empty());
+    if (!up && !holding) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (holding) {
+                held_.push_back({nullptr, Settled(key)});
+            } else if (PressedHere(key, Judged::No)) {
+                Forward(key);
+            }
+            return true;
+        }
+        case QEvent::ContextMenu:
+            // The Menu key's menu comes as an event of its own, which takes its place among
+            // the keys; a click's comes from the mouse, which the window does not get.
+            if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard) {
+                return up;
+            }
+            if (up) {
+                Forward(*event);
+            } else {
+                held_.push_back({nullptr, std::unique_ptr<QEvent>(event->clone())});
+            }
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken as an ordinary key, so that no shortcut of the window fires and the key
+            // press that follows comes here.
+            event->accept();
+            return true;
+        case QEvent::WindowActivate:
+            // The window system gave the window the keyboard: the dialog takes it back.
+            if (up) dialog_->activateWindow();
+            return false;
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A click after the keys typed before it, and no second press while one is
+            // still ending. Taken at the window before it picks the control under the
+            // pointer, which would give that control the focus first.
+            if (holding) held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return up;
+        default:
+            return false;
+    }
+}
+
+bool TypeAhead::FilterDialog(QObject* watched, QEvent* event) {
+    // Seen here before the dialog hides, whether a key, a click or the window manager
+    // closes it.
+    if (event->type() == QEvent::Close && watched == dialog_ && !closing_) Closing();
+    // Keys from the window system reach the dialog's window before its controls; keys the
+    // program sends itself, and those handed on from the window, are not repeats.
+    if (!IsKey(*event) || !event->spontaneous() || !watched->isWindowType()) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (closing_) {
+        // Typed after the key that closed it, before the window had the keyboard.
+        held_.push_back({nullptr, Settled(key)});
+        return true;
+    }
+    return !PressedHere(key, Judged::No);
+}
+
+TypeAhead::Key& TypeAhead::Seen(int code) {
+    const auto known = std::find_if(keys_.begin(), keys_.end(),
+                                    [code](const Key& key) { return key.code == code; });
+    if (known != keys_.end()) return *known;
+    return keys_.emplace_back(Key{code, false, false, {}});
+}
+
+bool TypeAhead::Repeats(const QKeyEvent& event, Judged judged) {
+    Key& key = Seen(event.key());
+    const std::uint64_t at = event.timestamp();
+    const std::optional<Release> before = std::exchange(lastRelease_, std::nullopt);
+    if (event.type() == QEvent::KeyRelease) {
+        lastRelease_ = Release{event.key(), at};
+        return event.isAutoRepeat();
+    }
+    // The window system repeats a held key as a release and a press at one instant, one
+    // after the other, and the toolkit does not always say so. A key starts to repeat only
+    // a while after it went down, though: one pressed again at once, as a program types, is
+    // pressed anew. Events the program makes itself carry no time. A key that was held has
+    // been judged by the dialog it was typed at, which saw the press before it: here, the
+    // second of two Enters typed at once, the first of which closed the last dialog, would
+    // look held down.
+    bool repeat = event.isAutoRepeat();
+    if (judged == Judged::No) {
+        constexpr std::uint64_t kFirstRepeat = 20;  // milliseconds, below any repeat delay
+        const bool together =
+            repeat || (at != 0 && before && before->code == event.key() && before->at == at);
+        const bool soon =
+            key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
+        repeat = together && (key.repeating || !soon);
+    }
+    key.repeating = repeat;
+    if (!repeat) key.pressedAt = at;
+    return repeat;
+}
+
+bool TypeAhead::PressedHere(const QKeyEvent& event, Judged judged) {
+    const bool repeat = Repeats(event, judged);
+    Key& key = Seen(event.key());
+    if (event.type() == QEvent::KeyPress && !repeat) key.here = true;
+    return key.here;
+}
+
+std::unique_ptr<QEvent> TypeAhead::Settled(const QKeyEvent& event) {
+    auto settled = std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(),
+                                               event.nativeScanCode(), event.nativeVirtualKey(),
+                                               event.nativeModifiers(), event.text(),
+                                               Repeats(event, Judged::No), event.count());
+    // With the time it was typed, by which the dialog it reaches tells a key typed again
+    // at once after it from one held down.
+    settled->setTimestamp(event.timestamp());
+    return settled;
+}
+
+void TypeAhead::Forward(const QEvent& event) {
+    // To the dialog's focused field, from where Enter and Escape reach the dialog as they do
+    // when typed into it.
+    QWidget* target = dialog_->focusWidget() ? dialog_->focusWidget() : dialog_.data();
+    if (event.type() == QEvent::ContextMenu) {
+        OpenMenu(target, static_cast<const QContextMenuEvent&>(event).modifiers());
+        return;
+    }
+    const std::unique_ptr<QEvent> copy(event.clone());
+    QCoreApplication::sendEvent(target, copy.get());
+}
+
+}  // namespace kalvorin

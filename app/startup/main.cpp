@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "main_window.h"
+#include "start_up.h"
+#include "translations.h"
+
+int main(int argc, char* argv[]) {
+    if (const auto status = kalvorin::EndBeforeWindow(argc, argv)) {
+        return *status;
+    }
+    // Only while Qt starts its platform; a fault after that aborts as Qt's faults do.
+    const QtMessageHandler qtMessages = qInstallMessageHandler(&kalvorin::PlatformStartMessage);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(qtMessages);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.kalvorin.Kalvorin2"));
+    QTranslator qtTexts;
+    kalvorin::Form1 window;
+    window.show();
+    // Qt's own texts (its dialogs' buttons, the fields' context menus) are needed only
+    // once the window is up, so the translation does not delay it.
+    if (kalvorin::LoadQtTranslation(qtTexts, QLocale(), kalvorin::QtTranslationFolders())) {
+        QCoreApplication::installTranslator(&qtTexts);
+    }
+    return application.exec();
+}

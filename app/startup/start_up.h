@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+namespace kalvorin {
+
+// Answers what can be answered before the window opens: --help and --version, a mistaken
+// command line or an unreachable display, where the system shows them. Returns
+// the exit status when the program is to end there, nothing when the window may open.
+std::optional<int> EndBeforeWindow(int argc, char* argv[]);
+
+// A message handler for the while QApplication starts its platform. Qt aborts with a core
+// dump when no platform starts (an unknown -platform, a plugin that fails where the check
+// for a display let it try): this ends the program instead, with the Danish line on
+// standard error and status 1. Other messages go to standard error as they are.
+void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message);
+
+}  // namespace kalvorin
