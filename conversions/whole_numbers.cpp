@@ -20,16 +20,4 @@ std::int16_t WholeToInt16(double whole) {
 
 std::int16_t FloorToInt16(float value) { return WholeToInt16(FloorSingle(value)); }
 
-std::int16_t RoundToInt16(double value) {
-    // Out of range before any arithmetic, so that an infinity raises no invalid operation.
-    if (!(value > -32769.0 && value < 32768.0))
-        throw RunTimeError(ErrorKind::Overflow, Range::Int16);
-    // Not std::nearbyint: the result must not depend on the current rounding mode.
-    const double lower = std::floor(value);
-    const double rest = value - lower;  // exact
-    double nearest = lower;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(lower, 2.0) != 0.0)) nearest = lower + 1.0;
-    return WholeToInt16(nearest);
-}
-
 }  // namespace kalvorin

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QAccessible>
+
 #include <memory>
 
 class QWindow;
@@ -47,5 +49,10 @@ class KeyboardHandOver {
     QWidget* window_;
     std::unique_ptr<Native> native_;
 };
+
+// The role a screen reader knows an application's main window by: the accessibility
+// bridge of the Linux desktop reports a Border as a frame, the role of a main window there;
+// Windows has a Window role of its own.
+QAccessible::Role MainWindowRole();
 
 }  // namespace kalvorin

@@ -148,4 +148,6 @@ void KeyboardHandOver::CatchUp() {
     QCoreApplication::instance()->removeEventFilter(&caughtUp);
 }
 
+QAccessible::Role MainWindowRole() { return QAccessible::Border; }
+
 }  // namespace kalvorin

@@ -28,4 +28,6 @@ KeyboardHandOver::~KeyboardHandOver() = default;
 
 void KeyboardHandOver::CatchUp() { QCoreApplication::processEvents(); }
 
+QAccessible::Role MainWindowRole() { return QAccessible::Window; }
+
 }  // namespace kalvorin

@@ -8,10 +8,7 @@
 namespace kalvorin {
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
-    // A focused auto-default button would be drawn, and reported, as the default.
-    setAutoDefault(false);
-}
+    : QPushButton(caption, parent) {}
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     // Space presses as the key goes down, as Enter does, rather than as it comes up: a key

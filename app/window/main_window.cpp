@@ -25,6 +25,7 @@
 #include "list_box.h"
 #include "platform.h"
 #include "twips.h"
+#include "window_system.h"
 
 namespace kalvorin {
 
@@ -55,17 +56,10 @@ ListBox* MakeList(const char* name, const char* accessibleName, const char* desc
     return list;
 }
 
-// The window as a screen reader's frame. The desktop's accessibility bridge on Linux
-// reports a Border as a frame, the role of an application's main window there; Window is
-// its own role on the other systems.
+// The window as a screen reader knows an application's main window on this system.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    constexpr QAccessible::Role kFrame = QAccessible::Window;
-#else
-    constexpr QAccessible::Role kFrame = QAccessible::Border;
-#endif
     if (className != QLatin1String("kalvorin::Form1") || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), kFrame);
+    return new QAccessibleWidget(static_cast<QWidget*>(object), MainWindowRole());
 }
 
 // The window's size in twips.

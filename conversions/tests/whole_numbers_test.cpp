@@ -47,26 +47,5 @@ TEST(FloorToInt16, OverflowsOutsideTheRange) {
     }
 }
 
-TEST(RoundToInt16, TiesGoToTheEvenNumber) {
-    const std::pair<double, std::int16_t> cases[] = {
-        {22.5, 22},       {7.5, 8},         {0.5, 0},           {1.5, 2},        {-0.5, 0},
-        {-1.5, -2},       {-2.5, -2},       {41.001949, 41},    {59.999313, 60}, {22.4999999, 22},
-        {22.5000001, 23}, {32767.4, 32767}, {-32768.5, -32768},
-    };
-    for (auto [value, whole] : cases) {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(RoundToInt16(value), whole);
-    }
-}
-
-TEST(RoundToInt16, OverflowsOutsideTheRange) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    for (double value : {32767.5, 32768.0, -32768.6, -32769.0, 1e300, inf, -inf, nan}) {
-        SCOPED_TRACE(value);
-        ExpectError(ErrorKind::Overflow, Range::Int16, [value] { RoundToInt16(value); });
-    }
-}
-
 }  // namespace
 }  // namespace kalvorin
