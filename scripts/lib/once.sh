@@ -18,11 +18,17 @@ once_lock() {
     fi
 }
 
-# once_share: holds the lock shared from here on, as a user of the thing, so that no other
-# caller takes it alone (to remove the thing) meanwhile.
-once_share() { flock -s "$once_fd"; }
+# once_share LOCK: holds LOCK shared from here on (opened on once_fd unless once_lock has
+# it), as a user of the thing, so that no caller takes it alone to remove the thing.
+once_share() {
+    [[ -n ${once_fd:-} ]] || exec {once_fd}>"$1"
+    flock -s "$once_fd"
+}
 
-once_unlock() { exec {once_fd}>&-; }
+once_unlock() {
+    exec {once_fd}>&-
+    once_fd=
+}
 
 # once_made MARK: whether the thing is made.
 once_made() { [[ -f $1 ]]; }
