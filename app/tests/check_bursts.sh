@@ -15,7 +15,7 @@ set -euo pipefail
 manager=$1 runs=$2 work=$3
 shift 3
 rm -rf "$work" && mkdir -p "$work"
-# shellcheck source=scripts/lib/x_session.sh
+# shellcheck source=../../scripts/lib/x_session.sh
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 # -noreset: the server would reset as each client of the check lets go of it.
 start_xvfb "$work/xvfb.log" -noreset
@@ -54,7 +54,7 @@ find_window() {
 # Keys before the menu is up go to the list, which they do not change: the menu is then
 # opened again, for longer.
 left_list() {
-    local copied= wait
+    local copied='' wait
     # Emptied first: under Wine the clipboard outlives the program.
     echo -n | xclip -selection clipboard >/dev/null 2>&1
     xdotool key Tab
@@ -95,7 +95,7 @@ failed=0
 for delay in ${BURST_DELAYS:-0 1 5 10}; do
     good=0
     for run in $(seq "$runs"); do
-        LANG=da_DK.UTF-8 LC_ALL= LANGUAGE= "$@" >>"$work/program.log" 2>&1 &
+        LANG=da_DK.UTF-8 LC_ALL='' LANGUAGE='' "$@" >>"$work/program.log" 2>&1 &
         pid=$!
         window=$(find_window)
         [[ -n $window ]] || { echo "FAIL: no window"; exit 1; }

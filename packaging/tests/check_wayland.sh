@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; [[ -f $work/weston.log ]] && tail -5 "$work/weston.log
 # the build tree, wherever that lies.
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/kalvorin2-wayland.XXXXXXXX")
 pids=()
-# shellcheck source=scripts/lib/x_session.sh
+# shellcheck source=../../scripts/lib/x_session.sh
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
 end() {
     local pid

@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "$(date +%T) $*"; }
 mkdir -p "$out"
 prefix=""
-# shellcheck source=scripts/lib/x_session.sh
+# shellcheck source=../../../scripts/lib/x_session.sh
 source "$(dirname "$0")/../../../scripts/lib/x_session.sh"
 trap '[[ -z $prefix ]] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
       stop_x_session' EXIT
