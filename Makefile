@@ -68,12 +68,14 @@ fuzz:
 	$(FUZZ_DIR)/fuzz/parse_single_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
 
-# clang-tidy over every source of the build, tests included, with the checks in .clang-tidy.
+# clang-tidy over every source of the build, tests included, with the checks in .clang-tidy;
+# shellcheck over every shell script, with the settings in .shellcheckrc.
 tidy:
 	scripts/install-deps test
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR)
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
+	scripts/check-shell-scripts
 
 # The conversions' benchmarks, a conversion into a long list, then start-up (to the mapped
 # window and to its first frame), memory and dialog against the program as at the commit
