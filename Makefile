@@ -18,8 +18,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package verify sanitize fuzz tidy bench windows windows-test release \
-    reproducible
+.PHONY: run test package verify sanitize fuzz tidy bench bench-windows windows windows-test \
+    release reproducible
 
 # Running needs no test tools: the same build directory, with the tests switched off.
 run:
@@ -79,17 +79,24 @@ tidy:
 
 # The conversions' benchmarks, a conversion into a long list, then start-up (to the mapped
 # window and to its first frame), memory and dialog against the program as at the commit
-# in bench/startup/baseline and two reference windows, under Xvfb without and with a window manager, in a Release build; then the
-# Windows build's start-up under Wine against its baseline and an empty window built the
-# same way.
+# in bench/startup/baseline and two reference windows, under Xvfb without and with a
+# window manager, in a Release build.
+BENCH_CONFIGURE = cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DKALVORIN_BENCH=ON
 bench:
 	scripts/install-deps bench
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	    -DKALVORIN_BENCH=ON
+	$(BENCH_CONFIGURE)
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/conversions_bench
 	$(BENCH_DIR)/bench/list_append_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
+
+# The Windows build's start-up under Wine against its baseline and an empty window built
+# the same way, measured by the same program as make bench's start-up.
+bench-windows:
+	scripts/install-deps bench
+	$(BENCH_CONFIGURE)
+	cmake --build $(BENCH_DIR) --target startup_bench
 	$(MAKE) windows
 	scripts/run-windows-startup-bench $(BENCH_DIR) $(WINDOWS_DIR) $(BENCH_RUNS) $(WINDOWS_DISPLAY)
 
