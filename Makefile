@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALVORIN
 # The two commands of the README, `make run` and `make test`, and the checks and
-# measurements beside them. Each installs what it needs first.
+# measurements beside them. Each installs what it needs first, unless NO_DEPS=1: for a
+# user without sudo who has installed it already.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
@@ -18,18 +19,24 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package verify sanitize fuzz tidy bench windows windows-test release \
-    reproducible
+# $(call install_deps,WHAT[,PREFIX]): scripts/install-deps WHAT, run through PREFIX, or a
+# line that says it is skipped.
+NO_DEPS ?=
+install_deps = $(if $(filter-out 0,$(NO_DEPS)),@echo "NO_DEPS=$(NO_DEPS): skipping \
+    scripts/install-deps$(if $(1), $(1))",$(2) scripts/install-deps $(1))
+
+.PHONY: run test package verify sanitize fuzz tidy bench bench-windows windows windows-test \
+    release reproducible
 
 # Running needs no test tools: the same build directory, with the tests switched off.
 run:
-	scripts/install-deps
+	$(call install_deps)
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR) --target kalvorin2
 	$(BUILD_DIR)/app/kalvorin2
 
 test:
-	scripts/install-deps test
+	$(call install_deps,test)
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -37,7 +44,7 @@ test:
 # The Debian package, in $(BUILD_DIR): sudo apt install ./$(BUILD_DIR)/kalvorin2_*.deb
 # Needs what building needs and the package tools, not the test tools.
 package:
-	scripts/install-deps package
+	$(call install_deps,package)
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR) --target package
 
@@ -45,7 +52,7 @@ package:
 # with four below 1 000 against integer arithmetic; then every one of the 2^32 floats
 # through the conversions. On all cores.
 verify:
-	scripts/install-deps
+	$(call install_deps)
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR) --target verify_typed_hours verify_all
 	$(BUILD_DIR)/verify/verify_typed_hours
@@ -53,14 +60,14 @@ verify:
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	scripts/install-deps test
+	$(call install_deps,test)
 	$(CONFIGURE) -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DKALVORIN_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_DIR)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # The number reader under libFuzzer for FUZZ_SECONDS, from the seeds in fuzz/corpus.
 fuzz:
-	scripts/install-deps test
+	$(call install_deps,test)
 	$(CONFIGURE) -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DKALVORIN_BUILD_APP=OFF \
 	    -DBUILD_TESTING=OFF -DKALVORIN_FUZZ=ON -DKALVORIN_SANITIZE=address,undefined,fuzzer-no-link
 	cmake --build $(FUZZ_DIR) --target parse_single_fuzzer
@@ -68,26 +75,35 @@ fuzz:
 	$(FUZZ_DIR)/fuzz/parse_single_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
 
-# clang-tidy over every source of the build, tests included, with the checks in .clang-tidy.
+# clang-tidy over every source of the build, tests included, with the checks in .clang-tidy;
+# shellcheck over every shell script, with the settings in .shellcheckrc.
 tidy:
-	scripts/install-deps test
+	$(call install_deps,test)
 	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR)
 	run-clang-tidy -quiet -p $(BUILD_DIR) '$(CURDIR)/(app|conversions|verify)/.*\.cpp$$'
+	scripts/check-shell-scripts
 
 # The conversions' benchmarks, a conversion into a long list, then start-up (to the mapped
 # window and to its first frame), memory and dialog against the program as at the commit
-# in bench/startup/baseline and two reference windows, under Xvfb without and with a window manager, in a Release build; then the
-# Windows build's start-up under Wine against its baseline and an empty window built the
-# same way.
+# in bench/startup/baseline and two reference windows, under Xvfb without and with a
+# window manager, in a Release build.
+BENCH_CONFIGURE = cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DKALVORIN_BENCH=ON
 bench:
-	scripts/install-deps bench
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	    -DKALVORIN_BENCH=ON
+	$(call install_deps,bench)
+	$(BENCH_CONFIGURE)
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/conversions_bench
 	$(BENCH_DIR)/bench/list_append_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
+
+# The Windows build's start-up under Wine against its baseline and an empty window built
+# the same way, measured by the same program as make bench's start-up.
+bench-windows:
+	$(call install_deps,bench)
+	$(BENCH_CONFIGURE)
+	cmake --build $(BENCH_DIR) --target startup_bench
 	$(MAKE) windows
 	scripts/run-windows-startup-bench $(BENCH_DIR) $(WINDOWS_DIR) $(BENCH_RUNS) $(WINDOWS_DISPLAY)
 
@@ -99,7 +115,7 @@ ON_DEBIAN_13 = scripts/on-debian-13
 # kept in ~/.cache/kalvorin2), with its tests; then the folder to ship, its zip and the
 # installer, in $(WINDOWS_DIR). A build folder made against another build of Qt is made anew.
 windows:
-	$(ON_DEBIAN_13) scripts/install-deps windows
+	$(call install_deps,windows,$(ON_DEBIAN_13))
 	qt=$$(JOBS=$(JOBS) $(ON_DEBIAN_13) scripts/build-qt-windows | tail -n 1) && \
 	if ! grep -qs "^CMAKE_TOOLCHAIN_FILE:.*=$$qt/" $(WINDOWS_DIR)/CMakeCache.txt; then \
 	    rm -rf $(WINDOWS_DIR); fi && \
@@ -142,5 +158,5 @@ release:
 # diffoscope on any that differ. All on Debian 13, where the Windows build runs: this
 # system's package is Debian 13's, the other one Debian 12's. Needs root, for the trees.
 reproducible:
-	$(ON_DEBIAN_13) scripts/install-deps reproducible
+	$(call install_deps,reproducible,$(ON_DEBIAN_13))
 	JOBS=$(JOBS) $(ON_DEBIAN_13) scripts/check-reproducible

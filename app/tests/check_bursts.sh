@@ -15,12 +15,10 @@ set -euo pipefail
 manager=$1 runs=$2 work=$3
 shift 3
 rm -rf "$work" && mkdir -p "$work"
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-
-source "$(dirname "$0")/x_session.sh"
-# From :200 up: the real-window check takes :160 to :199.
-start_xvfb 200 239 "$work/xvfb.log"
+# shellcheck source=../../scripts/lib/x_session.sh
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+# -noreset: the server would reset as each client of the check lets go of it.
+start_xvfb "$work/xvfb.log" -noreset
 [[ $manager == openbox ]] && start_openbox "$work/openbox.log"
 
 # The titles of the visible windows of the burst: the window, and a dialog titled by the
@@ -56,7 +54,7 @@ find_window() {
 # Keys before the menu is up go to the list, which they do not change: the menu is then
 # opened again, for longer.
 left_list() {
-    local copied= wait
+    local copied='' wait
     # Emptied first: under Wine the clipboard outlives the program.
     echo -n | xclip -selection clipboard >/dev/null 2>&1
     xdotool key Tab
@@ -97,7 +95,7 @@ failed=0
 for delay in ${BURST_DELAYS:-0 1 5 10}; do
     good=0
     for run in $(seq "$runs"); do
-        LANG=da_DK.UTF-8 LC_ALL= LANGUAGE= "$@" >>"$work/program.log" 2>&1 &
+        LANG=da_DK.UTF-8 LC_ALL='' LANGUAGE='' "$@" >>"$work/program.log" 2>&1 &
         pid=$!
         window=$(find_window)
         [[ -n $window ]] || { echo "FAIL: no window"; exit 1; }

@@ -11,19 +11,18 @@ rm -rf "$work" && mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-
-source "$(dirname "$0")/x_session.sh"
-start_xvfb 160 199 "$work/xvfb.log"
+# shellcheck source=../../scripts/lib/x_session.sh
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+# -noreset: the server would reset as each client of the check lets go of it.
+start_xvfb "$work/xvfb.log" -noreset
 start_openbox "$work/openbox.log"
 
 program_pid=
 window=
+trap 'stop; stop_x_session' EXIT
 start() {
-    LANG=da_DK.UTF-8 LC_ALL= LANGUAGE= "$program" >>"$work/program.log" 2>&1 &
+    LANG=da_DK.UTF-8 LC_ALL='' LANGUAGE='' "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    pids+=("$program_pid")
     window=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$program_pid" --name '^KALVORIN 2$' | head -1)
     [[ -n $window ]] || { fail "no window"; return 1; }
     xdotool mousemove --window "$window" 5 340
@@ -66,8 +65,8 @@ clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 # sanitizers' slow build can take the keys before its menu is up, which copies nothing:
 # the menu is then opened again, as long as no other window has come up meanwhile.
 left_list() {
-    local attempt copied
-    for attempt in 1 2 3; do
+    local copied
+    for _ in 1 2 3; do
         kill -0 "$program_pid" 2>/dev/null || { echo "(the program has ended)"; return 0; }
         xdotool mousemove --window "$window" 160 180 click 3
         sleep 0.4

@@ -22,8 +22,8 @@ echo "package: $(basename "$deb")"
 
 fail() { echo "FAIL: $*"; exit 1; }
 # The version names the numbered Debian release it was built on: 1.00+deb13 on Debian 13.
-suffix=$(. /etc/os-release && [[ ${ID:-} == debian && ${VERSION_ID:-} =~ ^[0-9]+$ ]] &&
-    echo "+deb$VERSION_ID" || true)
+suffix=$(. /etc/os-release
+    if [[ ${ID:-} == debian && ${VERSION_ID:-} =~ ^[0-9]+$ ]]; then echo "+deb$VERSION_ID"; fi)
 version=$(dpkg-deb -f "$deb" Version)
 [[ $version == "1.00$suffix" ]] || fail "version is $version, not 1.00$suffix"
 [[ $(basename "$deb") == "kalvorin2_1.00${suffix}_amd64.deb" ]] ||

@@ -16,14 +16,18 @@ fail() { echo "FAIL: $*"; [[ -f $work/weston.log ]] && tail -5 "$work/weston.log
 # the build tree, wherever that lies.
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/kalvorin2-wayland.XXXXXXXX")
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait; rm -rf "$runtime"' EXIT
+# shellcheck source=../../scripts/lib/x_session.sh
+source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+end() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_x_session
+    wait
+    rm -rf "$runtime"
+}
+trap end EXIT
 
-# Xvfb picks a free display and writes its number.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$display_fd" number || fail "Xvfb did not start"
-export DISPLAY=:$number
+start_xvfb "$work/xvfb.log"
 export XDG_RUNTIME_DIR=$runtime
 socket=wayland-kalvorin-test
 weston --backend=x11-backend.so --socket=$socket --width=900 --height=650 --idle-time=0 \

@@ -47,7 +47,7 @@ done
 system_dlls=(advapi32 authz comctl32 comdlg32 d2d1 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32
     imm32 kernel32 mpr msvcrt netapi32 ntdll ole32 oleacc oleaut32 setupapi shcore shell32
     shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32)
-system_dlls=" ${system_dlls[*]} "
+system_list=" ${system_dlls[*]} "
 present=" $(find "$out" -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]' | sed 's/\.dll$//' | tr '\n' ' ') "
 missing=()
 while read -r binary; do
@@ -55,7 +55,7 @@ while read -r binary; do
         name=$(echo "${dll%.[dD][lL][lL]}" | tr '[:upper:]' '[:lower:]')
         # The C runtime's API sets are forwarded by Windows itself.
         [[ $name == api-ms-win-* ]] && continue
-        if [[ $present != *" $name "* && $system_dlls != *" $name "* ]]; then
+        if [[ $present != *" $name "* && $system_list != *" $name "* ]]; then
             missing+=("${binary#"$out"/} imports $dll")
         fi
     done < <("${tools}objdump" -p "$binary" | awk '/DLL Name:/ {print $3}')
@@ -96,6 +96,8 @@ done
     winfile=${file#./}
     winfile=${winfile//\//\\}
     windir=$(dirname "${file#./}")
+    # NSIS's own variable, written as it is into the script.
+    # shellcheck disable=SC2016
     target='$INSTDIR'
     [[ $windir != . ]] && target+="\\${windir//\//\\}"
     echo "SetOutPath \"$target\"" >>"$install_list"

@@ -25,6 +25,8 @@ programs_win='C:\Program Files\KALVORIN 2'
 programs_dir="$prefix/drive_c/Program Files/KALVORIN 2"
 own_win='C:\Egen Mappe æø\KAL'
 own_dir="$prefix/drive_c/Egen Mappe æø/KAL"
+# A Windows path: the backslash before the user's name escapes nothing.
+# shellcheck disable=SC1003
 user_win='C:\users\'"$(id -un)"'\AppData\Local\Programs\KALVORIN 2'
 user_dir="$prefix/drive_c/users/$(id -un)/AppData/Local/Programs/KALVORIN 2"
 all_menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/KALVORIN 2.lnk"

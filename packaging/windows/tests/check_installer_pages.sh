@@ -21,18 +21,16 @@ export LC_ALL=da_DK.UTF-8 LANG=da_DK.UTF-8
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "$(date +%T) $*"; }
 mkdir -p "$out"
-prefix="" xvfb=""
+prefix=""
+# shellcheck source=../../../scripts/lib/x_session.sh
+source "$(dirname "$0")/../../../scripts/lib/x_session.sh"
 trap '[[ -z $prefix ]] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-      [[ -z $xvfb ]] || kill $xvfb 2>/dev/null || true' EXIT
+      stop_x_session' EXIT
 if [[ $display == new ]]; then
-    rm -f display.txt
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display.txt </dev/null >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [[ -s display.txt ]] && break; sleep 0.1; done
-    [[ -s display.txt ]] || fail "Xvfb did not start"
-    display=:$(head -n 1 display.txt)
+    start_xvfb /dev/null -screen 0 1280x1024x24
+else
+    export DISPLAY=$display
 fi
-export DISPLAY=$display
 
 # Waits for a visible window of the program whose .exe is CLASS, and takes the newest one,
 # cropped with Wine's frame, as OUT/NAME.png. The keys that follow go to that window: with

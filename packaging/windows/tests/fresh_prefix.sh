@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALVORIN
 # Sourced by the installers' checks, after they set wine_run: a fresh Wine prefix, made anew
@@ -8,6 +9,8 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "$(date +%T) $*"; }
+# wine_run is the caller's.
+# shellcheck disable=SC2154
 run() { "${wine_run[@]}" --linger 0 "$@"; }
 prefix=$(run --print-prefix)
 run --fresh cmd /c exit 0
