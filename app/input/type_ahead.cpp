@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "window_system.h"
@@ -29,6 +27,12 @@ void OpenMenu(QWidget* control, Qt::KeyboardModifiers modifiers) {
 
 bool IsKey(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+// What the judge of repeats needs of a key event.
+KeyRepeat::Event Plain(const QKeyEvent& event) {
+    return {event.type() == QEvent::KeyRelease ? KeyRepeat::Type::Release : KeyRepeat::Type::Press,
+            event.key(), event.timestamp(), event.isAutoRepeat()};
 }
 
 }  // namespace
@@ -55,17 +59,16 @@ TypeAhead::~TypeAhead() { QCoreApplication::instance()->removeEventFilter(this);
 
 void TypeAhead::Opened(QDialog* dialog) {
     dialog_ = dialog;
-    closing_ = false;
-    delivering_ = false;
-    keys_.clear();
-    lastRelease_.reset();
+    phase_ = Phase::Open;
+    keyRepeat_.Reset();
     // What was typed since the press that opened it, until the window system gave it the
     // keyboard; up to a key that answers it.
     while (!held_.empty() && Up()) {
         const Held held = std::move(held_.front());
         held_.pop_front();
         const QEvent& event = *held.event;
-        if (IsKey(event) && !PressedHere(static_cast<const QKeyEvent&>(event), Judged::Yes)) {
+        if (IsKey(event) &&
+            !PressedHere(static_cast<const QKeyEvent&>(event), KeyRepeat::Judged::Yes)) {
             continue;
         }
         // A click on the window does nothing while a dialog is up.
@@ -79,9 +82,8 @@ void TypeAhead::Closed() {
     if (handOver_) handOver_->CatchUp();
     handOver_.reset();
     dialog_ = nullptr;
-    closing_ = false;
-    keys_.clear();
-    lastRelease_.reset();
+    phase_ = NoDialog();
+    keyRepeat_.Reset();
     // From the event loop: this press ends first, with its line.
     if (!held_.empty()) deliver_.start();
 }
@@ -90,10 +92,11 @@ void TypeAhead::Deliver() {
     if (inDeliver_) return;  // the one further up the stack goes on once its dialog is done
     inDeliver_ = true;
     const QPointer<TypeAhead> alive(this);
-    while (alive && !held_.empty() && !dialog_) {
+    // Holding: something is held, and no dialog is up.
+    while (alive && phase_ == Phase::Holding) {
         const Held held = std::move(held_.front());
         held_.pop_front();
-        delivering_ = true;
+        phase_ = Phase::Delivering;
         if (held.event->type() == QEvent::ContextMenu) {
             QWidget* control = window_->focusWidget() ? window_->focusWidget() : window_;
             OpenMenu(control, static_cast<const QContextMenuEvent&>(*held.event).modifiers());
@@ -105,7 +108,8 @@ void TypeAhead::Deliver() {
         } else if (held.receiver) {
             QCoreApplication::sendEvent(held.receiver, held.event.get());
         }
-        if (alive) delivering_ = false;
+        // Unless a dialog that it opened has set the phase since, as it opened and closed.
+        if (alive && phase_ == Phase::Delivering) phase_ = NoDialog();
     }
     if (alive) inDeliver_ = false;
 }
@@ -120,16 +124,20 @@ bool TypeAhead::Within(const QObject* object, const QWidget* window) {
 }
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
-    if (delivering_) return false;
+    if (phase_ == Phase::Delivering) return false;
     if (dialog_ && Within(watched, dialog_)) return FilterDialog(watched, event);
     if (Within(watched, window_)) return FilterWindow(watched, event);
     return false;
 }
 
-bool TypeAhead::Up() const { return dialog_ && dialog_->isVisible() && !closing_; }
+bool TypeAhead::Up() const { return phase_ == Phase::Open && dialog_ && dialog_->isVisible(); }
+
+TypeAhead::Phase TypeAhead::NoDialog() const {
+    return held_.empty() ? Phase::Idle : Phase::Holding;
+}
 
 void TypeAhead::Closing() {
-    closing_ = true;
+    phase_ = Phase::Closing;
     handOver_ = std::make_unique<KeyboardHandOver>(window_);
     // A dialog may refuse to close (a message box without a button to close it).
     keptOpen_.start();
@@ -137,24 +145,26 @@ void TypeAhead::Closing() {
 
 void TypeAhead::KeptOpen() {
     // Still up once the close is over: it takes the keyboard back.
-    if (!closing_ || !dialog_ || !dialog_->isVisible()) return;
-    closing_ = false;
+    if (phase_ != Phase::Closing || !dialog_ || !dialog_->isVisible()) return;
+    phase_ = Phase::Open;
     handOver_.reset();
     dialog_->activateWindow();
 }
 
 bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
-    const bool up = Up();
     // Between presses, with nothing held, the window is the user's.
-    const bool holding = !up && (dialog_ || !held_.empty());
-    if (!up && !holding) return false;
+    if (phase_ == Phase::Idle) return false;
+    // Otherwise what the dialog does not take is held: as it closes, once it has closed,
+    // and while it is hidden.
+    const bool up = Up();
+    const bool holding = !up;
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (holding) {
                 held_.push_back({nullptr, Settled(key)});
-            } else if (PressedHere(key, Judged::No)) {
+            } else if (PressedHere(key, KeyRepeat::Judged::No)) {
                 Forward(key);
             }
             return true;
@@ -213,67 +223,28 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
 bool TypeAhead::FilterDialog(QObject* watched, QEvent* event) {
     // Seen here before the dialog hides, whether a key, a click or the window manager
     // closes it.
-    if (event->type() == QEvent::Close && watched == dialog_ && !closing_) Closing();
+    if (event->type() == QEvent::Close && watched == dialog_ && phase_ == Phase::Open) Closing();
     // Keys from the window system reach the dialog's window before its controls; keys the
     // program sends itself, and those handed on from the window, are not repeats.
     if (!IsKey(*event) || !event->spontaneous() || !watched->isWindowType()) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (closing_) {
+    if (phase_ == Phase::Closing) {
         // Typed after the key that closed it, before the window had the keyboard.
         held_.push_back({nullptr, Settled(key)});
         return true;
     }
-    return !PressedHere(key, Judged::No);
+    return !PressedHere(key, KeyRepeat::Judged::No);
 }
 
-TypeAhead::Key& TypeAhead::Seen(int code) {
-    const auto known = std::find_if(keys_.begin(), keys_.end(),
-                                    [code](const Key& key) { return key.code == code; });
-    if (known != keys_.end()) return *known;
-    return keys_.emplace_back(Key{code, false, false, {}});
-}
-
-bool TypeAhead::Repeats(const QKeyEvent& event, Judged judged) {
-    Key& key = Seen(event.key());
-    const std::uint64_t at = event.timestamp();
-    const std::optional<Release> before = std::exchange(lastRelease_, std::nullopt);
-    if (event.type() == QEvent::KeyRelease) {
-        lastRelease_ = Release{event.key(), at};
-        return event.isAutoRepeat();
-    }
-    // The window system repeats a held key as a release and a press at one instant, one
-    // after the other, and the toolkit does not always say so. A key starts to repeat only
-    // a while after it went down, though: one pressed again at once, as a program types, is
-    // pressed anew. Events the program makes itself carry no time. A key that was held has
-    // been judged by the dialog it was typed at, which saw the press before it: here, the
-    // second of two Enters typed at once, the first of which closed the last dialog, would
-    // look held down.
-    bool repeat = event.isAutoRepeat();
-    if (judged == Judged::No) {
-        constexpr std::uint64_t kFirstRepeat = 20;  // milliseconds, below any repeat delay
-        const bool together =
-            repeat || (at != 0 && before && before->code == event.key() && before->at == at);
-        const bool soon =
-            key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
-        repeat = together && (key.repeating || !soon);
-    }
-    key.repeating = repeat;
-    if (!repeat) key.pressedAt = at;
-    return repeat;
-}
-
-bool TypeAhead::PressedHere(const QKeyEvent& event, Judged judged) {
-    const bool repeat = Repeats(event, judged);
-    Key& key = Seen(event.key());
-    if (event.type() == QEvent::KeyPress && !repeat) key.here = true;
-    return key.here;
+bool TypeAhead::PressedHere(const QKeyEvent& event, KeyRepeat::Judged judged) {
+    return keyRepeat_.Judge(Plain(event), judged).pressedHere;
 }
 
 std::unique_ptr<QEvent> TypeAhead::Settled(const QKeyEvent& event) {
-    auto settled = std::make_unique<QKeyEvent>(event.type(), event.key(), event.modifiers(),
-                                               event.nativeScanCode(), event.nativeVirtualKey(),
-                                               event.nativeModifiers(), event.text(),
-                                               Repeats(event, Judged::No), event.count());
+    auto settled = std::make_unique<QKeyEvent>(
+        event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+        event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
+        keyRepeat_.Repeats(Plain(event), KeyRepeat::Judged::No), event.count());
     // With the time it was typed, by which the dialog it reaches tells a key typed again
     // at once after it from one held down.
     settled->setTimestamp(event.timestamp());

@@ -18,8 +18,8 @@ namespace kalvorin {
 // toolkit does it.
 
 // Tells the window system that a dialog not yet shown is modal for the window it is
-// transient for: the toolkit's own modality is not used, as it drops the keys typed at
-// the window before the dialog has the keyboard.
+// transient for, in place of the toolkit's own modality (see docs/architecture.md, Why the
+// dialogs are not Qt-modal).
 void MarkModal(QWindow* dialog);
 
 // Hides the window's dialogs as the window is minimised, and shows them again as it comes
