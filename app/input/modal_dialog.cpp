@@ -59,9 +59,8 @@ class KeptWithWindow : public QObject {
 
 int ShowModal(QWidget* window, QDialog& dialog) {
     // Owned by the window through the transient parent that the toolkit gives a dialog of
-    // it, and modal to the window system, but not to the toolkit, which would block the
-    // window and drop the keys typed at it before the dialog has the keyboard: TypeAhead
-    // keeps the window from taking input instead.
+    // it, and modal to the window system, but not to the toolkit: TypeAhead keeps the window
+    // from taking input instead (docs/architecture.md, Why the dialogs are not Qt-modal).
     dialog.setWindowModality(Qt::NonModal);
     // Danish, as the window: left to right under every setting.
     dialog.setLayoutDirection(Qt::LeftToRight);
