@@ -76,7 +76,8 @@ void ListBoxTest::scrollsALongListLineByLine() {
     auto* list = Control<ListBox>("List1");
     constexpr int kLines = 40;
     for (int row = 0; row < kLines; ++row) {
-        list->AppendLine(Local(QStringLiteral(" Tid %1,3 er %1,5").arg(row)));
+        list->AppendLine(Local(QStringLiteral(" Tid %1,3 er %1,5").arg(row)),
+                         Local(QStringLiteral("%1,5").arg(row)));
     }
     const int height =
         list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top();
