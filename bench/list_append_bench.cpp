@@ -29,6 +29,10 @@ using namespace kalvorin;
 
 namespace {
 
+// The line that fills the list, and its result.
+constexpr char kLine[] = " Tid 2,0441 er 2,078056";
+constexpr char kResult[] = "2,078056";
+
 // Bytes the heap has handed out and not had back.
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
@@ -41,7 +45,7 @@ struct FilledWindow {
         const auto lines = static_cast<int>(state.range(0));
         const double heapBefore = HeapInUse();
         for (int i = 0; i < lines; ++i) {
-            window.AddItem(kalvorin::ResultList::List1, " Tid 2,0441 er 2,078056");
+            window.AddItem(kalvorin::ResultList::List1, kLine, kalvorin::DecimalHours{kResult});
         }
         QCoreApplication::processEvents();
         if (lines > 0) {
@@ -108,7 +112,7 @@ BENCHMARK(ConversionWithAccessibility)
 void AppendOnly(benchmark::State& state) {
     FilledWindow filled(state);
     for (auto _ : state) {
-        filled.window.AddItem(kalvorin::ResultList::List1, " Tid 2,0441 er 2,078056");
+        filled.window.AddItem(kalvorin::ResultList::List1, kLine, kalvorin::DecimalHours{kResult});
         QCoreApplication::processEvents();
         filled.TakeLast(state);
     }

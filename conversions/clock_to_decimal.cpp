@@ -86,8 +86,10 @@ void ClockToDecimal(ConversionWindow& window, ClockFields& fields) {
     CheckArithmetic();
 
     const std::string separator = window.DecimalSeparator();
-    window.AddItem(ResultList::List1, " Tid " + FormatSingle(fields.ClockEntry, separator) +
-                                          " er " + DecimalHoursText(fields.ClockEntry, separator));
+    DecimalHours hours{DecimalHoursText(fields.ClockEntry, separator)};
+    window.AddItem(ResultList::List1,
+                   " Tid " + FormatSingle(fields.ClockEntry, separator) + " er " + hours.text,
+                   hours);
 }
 
 }  // namespace kalvorin

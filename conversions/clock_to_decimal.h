@@ -33,7 +33,8 @@ void ConvertClockEntry(float entry, ClockFields& fields);
 std::string DecimalHoursText(float entry, std::string_view decimalSeparator);
 
 // Asks for a clock time written H.MMSS (2 h 4 m 41 s as 2,0441), converts it to decimal
-// hours and appends " Tid <entry> er <hours>" to List1. A cancelled dialog changes nothing.
+// hours and appends " Tid <entry> er <hours>" to List1, with <hours> as its result. A
+// cancelled dialog changes nothing.
 void ClockToDecimal(ConversionWindow& window, ClockFields& fields);
 
 }  // namespace kalvorin

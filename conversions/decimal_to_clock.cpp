@@ -91,10 +91,11 @@ void DecimalToClock(ConversionWindow& window) {
     // fault of the press, reading the entry and its floor included.
     CheckArithmetic();
 
-    window.AddItem(ResultList::List2, "Tital  " + EntryText(typed, window.DecimalSeparator()) +
-                                          " er  " + FormatInt16(clock.hours) + " t. " +
-                                          FormatInt16(clock.minutes) + " m. " +
-                                          FormatInt16(clock.seconds) + " s. ");
+    window.AddItem(ResultList::List2,
+                   "Tital  " + EntryText(typed, window.DecimalSeparator()) + " er  " +
+                       FormatInt16(clock.hours) + " t. " + FormatInt16(clock.minutes) + " m. " +
+                       FormatInt16(clock.seconds) + " s. ",
+                   clock);
 }
 
 }  // namespace kalvorin

@@ -3,19 +3,13 @@
 
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "clock_time.h"
 #include "conversion_window.h"
 
 namespace kalvorin {
-
-struct ClockTime {
-    std::int16_t hours = 0;
-    std::int16_t minutes = 0;  // 0 to 59
-    std::int16_t seconds = 0;  // 0 to 59
-};
 
 // Splits a number of hours into whole hours (the floor), minutes and seconds rounded once
 // to the nearest, a tie to the even one. It splits the shortest decimal that reads back as
@@ -30,7 +24,8 @@ ClockTime SplitDecimalHours(float DecimalEntry);
 std::string DecimalEntryText(float DecimalEntry, std::string_view decimalSeparator);
 
 // Asks for a number of hours and appends it to List2 as whole hours, minutes and rounded
-// seconds: "Tital  2,078056 er  2 t. 4 m. 41 s. ". A cancelled dialog changes nothing.
+// seconds, "Tital  2,078056 er  2 t. 4 m. 41 s. ", with the time it shows as its result.
+// A cancelled dialog changes nothing.
 void DecimalToClock(ConversionWindow& window);
 
 }  // namespace kalvorin

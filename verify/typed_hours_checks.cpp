@@ -41,7 +41,7 @@ class OneEntryWindow : public ConversionWindow {
         return entry_;
     }
 
-    void AddItem(ResultList list, const std::string& line) override {
+    void AddItem(ResultList list, const std::string& line, const LineResult& /*result*/) override {
         if (list == ResultList::List2) lines.push_back(line);
     }
 

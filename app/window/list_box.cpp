@@ -4,104 +4,56 @@
 #include "list_box.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
+#include "list_announcer.h"
 #include "list_box_accessible.h"
+#include "list_copying.h"
 #include "uniform_line_delegate.h"
 
 namespace kalvorin {
 
-namespace {
-
-// Said when a list has been emptied.
-const char kEmpty[] = "Listen er tom";
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// How many notices are kept for a screen reader that reads them late.
-constexpr std::size_t kNoticesKept = 16;
-#endif
-
-}  // namespace
-
-ListBox::ListBox(QWidget* parent, ResultOf resultOf)
+ListBox::ListBox(QWidget* parent)
     : QListWidget(parent),
-      resultOf_(resultOf),
-      copyLine_(AddAction("Kopiér", QKeySequence::Copy, &ListBox::CopyLine)),
-      copyResult_(AddAction("Kopiér resultat", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                            &ListBox::CopyResult)),
-      copyAll_(AddAction("Kopiér alle", QKeySequence(), &ListBox::CopyAll)),
       lineBoxes_(new UniformLineDelegate(this)),
-      focusLater_(new QTimer(this)),
-      announceLater_(new QTimer(this)) {
+      copying_(std::make_unique<ListCopying>(this)),
+      announcer_(std::make_unique<ListAnnouncer>(this)) {
     QAccessible::installFactory(&ListBoxAccessible::Create);
-    // Each runs once the events in hand are done.
-    for (auto [timer, then] : {std::pair{focusLater_, &ListBox::FocusCurrentLine},
-                               std::pair{announceLater_, &ListBox::AnnounceNow}}) {
-        timer->setSingleShot(true);
-        timer->setInterval(0);
-        connect(timer, &QTimer::timeout, this, then);
-    }
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Whole lines up and down, as a list box scrolls; pixels sideways.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(lineBoxes_);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &ListBox::EnableActions);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::EnableActions);
-    connect(model(), &QAbstractItemModel::modelReset, this, &ListBox::EnableActions);
-    connect(this, &QListWidget::currentItemChanged, this, &ListBox::EnableActions);
-    // Emptied only by clearing it.
-    connect(model(), &QAbstractItemModel::modelReset, this,
-            [this] { Announce(QString::fromUtf8(kEmpty)); });
-    EnableActions();
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::ForgetMeasuresIfEmpty);
+    connect(model(), &QAbstractItemModel::modelReset, this, &ListBox::ForgetMeasuresIfEmpty);
 }
 
 ListBox::~ListBox() {
     // The item view empties its model after this part of it is gone.
     disconnect(model(), nullptr, this, nullptr);
-    disconnect(this, &QListWidget::currentItemChanged, this, &ListBox::EnableActions);
-    for (const QAccessible::Id notice : notices_) QAccessible::deleteAccessibleInterface(notice);
 }
 
-QAction* ListBox::AddAction(const char* text, const QKeySequence& shortcut,
-                            void (ListBox::*copy)() const) {
-    auto* action = new QAction(QString::fromUtf8(text), this);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, copy);
-    addAction(action);
-    return action;
-}
-
-void ListBox::EnableActions() {
-    copyLine_->setEnabled(currentItem() != nullptr);
-    copyResult_->setEnabled(currentItem() != nullptr);
-    copyAll_->setEnabled(count() > 0);
+void ListBox::ForgetMeasuresIfEmpty() {
     if (count() == 0) {
         lineBoxes_->Reset();
         lineHeight_ = 0;
     }
 }
 
-void ListBox::AppendLine(const QString& line) {
+void ListBox::AppendLine(const QString& line, const QString& result) {
     // Filled before it joins the list: an item made in the list looks for itself among all
     // the lines at each change of its text.
     auto* item = new QListWidgetItem(line);
     item->setToolTip(line);
+    item->setData(kResultRole, result);
     addItem(item);
 
     QStyleOptionViewItem option;
@@ -114,75 +66,12 @@ void ListBox::AppendLine(const QString& line) {
         updateGeometries();
         viewport()->update();
     }
-
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this)) {
-            if (QAccessibleInterface* added = list->child(index.row())) {
-                QAccessibleEvent event(added, QAccessible::ObjectCreated);
-                QAccessible::updateAccessibility(&event);
-            }
-        }
-        Announce(line);
-    }
-}
-
-void ListBox::Announce(const QString& text) {
-    if (!QAccessible::isActive()) return;
-    toAnnounce_ = text;
-    if (isActiveWindow()) AnnounceNow();
-}
-
-void ListBox::AnnounceNow() {
-    const QString text = std::exchange(toAnnounce_, QString());
-    if (text.isEmpty() || !QAccessible::isActive()) return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(this, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    // A notification shown: what a screen reader on the desktop's accessibility bus
-    // speaks wherever the focus is. One for each text, as it is read after the event.
-    auto* notice = new SpokenNotice(this);
-    notice->SetText(text);
-    notices_.push_back(QAccessible::registerAccessibleInterface(notice));
-    QAccessibleEvent event(notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-    if (notices_.size() > kNoticesKept) {
-        QAccessible::deleteAccessibleInterface(notices_.front());
-        notices_.pop_front();
-    }
-#endif
-}
-
-void ListBox::CopyLine() const {
-    if (const QListWidgetItem* line = currentItem()) {
-        QGuiApplication::clipboard()->setText(line->text());
-    }
-}
-
-void ListBox::CopyResult() const {
-    if (const QListWidgetItem* line = currentItem()) {
-        const QString result = resultOf_(line->text());
-        if (!result.isEmpty()) QGuiApplication::clipboard()->setText(result);
-    }
-}
-
-void ListBox::CopyAll() const {
-    if (count() == 0) return;
-    QStringList lines;
-    lines.reserve(count());
-    for (int row = 0; row < count(); ++row) lines << item(row)->text();
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    announcer_->LineAppended(index.row(), line);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        CopyLine();
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_C &&
-        event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        CopyResult();
+    // Ctrl+C would copy the line by the item view's own means.
+    if (copying_->CopyByKey(*event)) {
         event->accept();
         return;
     }
@@ -220,33 +109,17 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     focusingIn_ = true;
     QListWidget::focusInEvent(event);
     focusingIn_ = false;
-    // After the toolkit has told of the list's own focus, which follows this event.
-    if (QAccessible::isActive()) {
-        focusLater_->start();
-    }
+    announcer_->FocusedIn();
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListWidget::currentChanged(current, previous);
     // The list view would tell of the line by its own layout, which this box does not use.
-    if (!focusingIn_ && QAccessible::isActive()) FocusCurrentLine();
-}
-
-void ListBox::FocusCurrentLine() {
-    if (!QAccessible::isActive() || !hasFocus() || currentRow() < 0) return;
-    if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this)) {
-        if (QAccessibleInterface* line = list->child(currentRow())) {
-            QAccessibleEvent event(line, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    if (!focusingIn_) announcer_->CurrentLineChanged();
 }
 
 bool ListBox::event(QEvent* event) {
-    // After the window's activation the focus comes back: what waits is said after it.
-    if (event->type() == QEvent::WindowActivate && !toAnnounce_.isEmpty()) {
-        announceLater_->start();
-    }
+    if (event->type() == QEvent::WindowActivate) announcer_->WindowActivated();
     return QListWidget::event(event);
 }
 

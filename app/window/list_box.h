@@ -3,42 +3,33 @@
 
 #pragma once
 
-#include <QAccessible>
 #include <QListWidget>
 #include <QRegion>
 
-#include <deque>
-
-class QAction;
-class QTimer;
+#include <memory>
 
 namespace kalvorin {
+class ListAnnouncer;
+class ListCopying;
 class UniformLineDelegate;
 
 // A list box of result lines. Lines keep the order they were added in; one can be
-// selected, and none is ever selected or scrolled to by the program. Its context menu and
-// keys copy the current line as it stands (Ctrl+C), only its result (Ctrl+Shift+C), or
-// every line.
+// selected, and none is ever selected or scrolled to by the program. What it copies is
+// ListCopying's, what it tells a screen reader of its own accord ListAnnouncer's.
 class ListBox : public QListWidget {
     Q_OBJECT
 
   public:
-    // The result of a line of this list, as "Kopiér resultat" copies it.
-    using ResultOf = QString (*)(const QString& line);
-
-    ListBox(QWidget* parent, ResultOf resultOf);
+    explicit ListBox(QWidget* parent);
     ~ListBox() override;
     ListBox(const ListBox&) = delete;
     ListBox& operator=(const ListBox&) = delete;
 
-    // Adds a line at the end without measuring the lines already there; its tooltip shows
-    // it whole where the box is too narrow. A screen reader is told of the new line and
-    // speaks it, the focus staying where it is.
-    void AppendLine(const QString& line);
-
-    void CopyLine() const;
-    void CopyResult() const;
-    void CopyAll() const;
+    // Adds a line at the end without measuring the lines already there, with its result
+    // kept beside it for "Kopiér resultat"; its tooltip shows it whole where the box is too
+    // narrow. A screen reader is told of the new line and speaks it, the focus staying
+    // where it is.
+    void AppendLine(const QString& line, const QString& result);
 
     // Laid out by the box itself, every line one line high and as wide as the widest:
     // a new line costs the same in a list of any length, where the list view would lay out
@@ -70,32 +61,15 @@ class ListBox : public QListWidget {
     int LinesShown() const;  // whole lines in view
     QModelIndex Line(int row) const;
 
-    QAction* AddAction(const char* text, const QKeySequence& shortcut,
-                       void (ListBox::*copy)() const);
-    void EnableActions();
+    // Lets go of the lines' measures once the list is empty.
+    void ForgetMeasuresIfEmpty();
 
-    // Has a screen reader say this once, without moving the focus: at once while the
-    // window is active, else when it is active again, after the focus has come back, so
-    // that what the screen reader says of the focus does not cut it off.
-    void Announce(const QString& text);
-    void AnnounceNow();
-    // Tells a screen reader that the current line has the focus, which it then reads with
-    // its place among the lines.
-    void FocusCurrentLine();
-
-    ResultOf resultOf_;
-    QAction* copyLine_;
-    QAction* copyResult_;
-    QAction* copyAll_;
     UniformLineDelegate* lineBoxes_;
-    QTimer* focusLater_;          // tells of the current line after the list's own focus
-    QTimer* announceLater_;       // says what waits after the focus has come back
     mutable int lineHeight_ = 0;  // of every line, measured on the first
-    QString toAnnounce_;          // waiting for the window to be active
     bool focusingIn_ = false;
-    // Where the toolkit has no announcement event: the notices shown last, each kept a
-    // while for the screen reader to read, which it does after the event.
-    std::deque<QAccessible::Id> notices_;
+    // Gone before the item view empties its model as it goes.
+    std::unique_ptr<ListCopying> copying_;
+    std::unique_ptr<ListAnnouncer> announcer_;
 };
 
 }  // namespace kalvorin

@@ -136,21 +136,4 @@ QAccessible::State ListBoxAccessible::state() const {
     return state;
 }
 
-bool SpokenNotice::isValid() const { return !list_.isNull(); }
-
-QWindow* SpokenNotice::window() const { return list_ ? list_->window()->windowHandle() : nullptr; }
-
-QAccessibleInterface* SpokenNotice::parent() const {
-    return QAccessible::queryAccessibleInterface(list_.data());
-}
-
-QString SpokenNotice::text(QAccessible::Text type) const {
-    return type == QAccessible::Name ? text_ : QString();
-}
-
-QRect SpokenNotice::rect() const {
-    if (!list_) return {};
-    return {list_->mapToGlobal(QPoint(0, 0)), list_->size()};
-}
-
 }  // namespace kalvorin

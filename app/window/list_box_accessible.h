@@ -41,31 +41,4 @@ class ListBoxAccessible : public QObject, public QAccessibleWidget {
     mutable std::map<int, QAccessible::Id> lines_;
 };
 
-// A notice that a screen reader speaks as soon as it is shown, without the focus moving:
-// the new line of a list, or that the list is empty. Its text is the notice's name.
-class SpokenNotice : public QAccessibleInterface {
-  public:
-    explicit SpokenNotice(ListBox* list) : list_(list) {}
-
-    void SetText(const QString& text) { text_ = text; }
-
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-
-  private:
-    QPointer<ListBox> list_;
-    QString text_;
-};
-
 }  // namespace kalvorin

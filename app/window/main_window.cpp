@@ -48,8 +48,8 @@ QPushButton* MakeButton(const char* name, const char* caption, const char* descr
 }
 
 ListBox* MakeList(const char* name, const char* accessibleName, const char* description,
-                  ListBox::ResultOf resultOf, QWidget* parent) {
-    auto* list = new ListBox(parent, resultOf);
+                  QWidget* parent) {
+    auto* list = new ListBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(QString::fromUtf8(accessibleName));
     list->setAccessibleDescription(QString::fromUtf8(description));
@@ -104,10 +104,9 @@ void Form1::MakeControls() {
     // Created in tab order, which is also the order Tab visits them.
     Command1 = MakeButton("Command1", "Tidspunkt", "Omregn et tidspunkt til decimaltal", this);
     List1 = MakeList("List1", "Tidspunkter i decimaltal", "Tidspunkter omregnet til decimaltimer",
-                     &DecimalHoursResult, this);
-    List2 =
-        MakeList("List2", "Decimaltal som tidspunkter",
-                 "Decimaltimer omregnet til timer, minutter og sekunder", &DurationResult, this);
+                     this);
+    List2 = MakeList("List2", "Decimaltal som tidspunkter",
+                     "Decimaltimer omregnet til timer, minutter og sekunder", this);
     Command2 = MakeButton("Command2", "Decimaltal",
                           "Omregn et decimaltal til timer, minutter og sekunder", this);
     Command3 = MakeButton("Command3", "SLUT", "Afslut programmet", this);
@@ -223,8 +222,9 @@ std::optional<std::string> Form1::InputBox(const std::string& prompt, const std:
     return text->toStdString();
 }
 
-void Form1::AddItem(ResultList list, const std::string& line) {
-    (list == ResultList::List1 ? List1 : List2)->AppendLine(QString::fromStdString(line));
+void Form1::AddItem(ResultList list, const std::string& line, const LineResult& result) {
+    (list == ResultList::List1 ? List1 : List2)
+        ->AppendLine(QString::fromStdString(line), CopiedResult(result));
 }
 
 void Form1::Command1_Click() {

@@ -29,7 +29,7 @@ class Form1 : public QWidget, public ConversionWindow {
     std::string DecimalSeparator() const override;
     std::optional<std::string> InputBox(const std::string& prompt,
                                         const std::string& title) override;
-    void AddItem(ResultList list, const std::string& line) override;
+    void AddItem(ResultList list, const std::string& line, const LineResult& result) override;
 
     void setVisible(bool visible) override;
 

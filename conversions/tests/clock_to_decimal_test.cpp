@@ -59,8 +59,12 @@ TEST(ClockToDecimal, AppendsTheTimeInDecimalHours) {
             ClockFields fields;
             window.Answer(WithSeparator(c.entry, separator));
             ClockToDecimal(window, fields);
-            EXPECT_EQ(window.list1, std::vector<std::string>{WithSeparator(c.line, separator)});
+            const std::string line = WithSeparator(c.line, separator);
+            EXPECT_EQ(window.list1, std::vector<std::string>{line});
             EXPECT_TRUE(window.list2.empty());
+            // Handed with the line: the hours it shows, as it writes them.
+            const LineResult hours = DecimalHours{line.substr(line.find(" er ") + 4)};
+            EXPECT_EQ(window.results1, std::vector<LineResult>{hours});
         }
     }
 }

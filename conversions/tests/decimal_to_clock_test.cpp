@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <variant>
 
 #include "clock_times.h"
 #include "clock_to_decimal.h"
@@ -63,8 +65,17 @@ TEST(DecimalToClock, AppendsHoursMinutesAndSeconds) {
             FakeWindow window(separator);
             window.Answer(WithSeparator(c.entry, separator));
             DecimalToClock(window);
-            EXPECT_EQ(window.list2, std::vector<std::string>{WithSeparator(c.line, separator)});
+            const std::string line = WithSeparator(c.line, separator);
+            EXPECT_EQ(window.list2, std::vector<std::string>{line});
             EXPECT_TRUE(window.list1.empty());
+            // Handed with the line: the time it shows.
+            ASSERT_EQ(window.results2.size(), 1u);
+            const auto* time = std::get_if<ClockTime>(&window.results2[0]);
+            ASSERT_NE(time, nullptr);
+            char shown[64];
+            std::snprintf(shown, sizeof shown, " er  %d t. %d m. %d s. ", time->hours,
+                          time->minutes, time->seconds);
+            EXPECT_TRUE(line.ends_with(shown)) << shown;
         }
     }
 }
@@ -125,7 +136,10 @@ TEST(DecimalToClock, UndoesClockToDecimalForEverySecondOfAThousandHours) {
         std::snprintf(expected, sizeof expected, " er  %ld t. %ld m. %ld s. ", hours, minutes,
                       seconds);
         const std::string& line = window.list2.back();
-        if (!line.ends_with(expected) && ++wrong <= 5) {
+        const ClockTime time{static_cast<std::int16_t>(hours), static_cast<std::int16_t>(minutes),
+                             static_cast<std::int16_t>(seconds)};
+        if ((!line.ends_with(expected) || window.results2.back() != LineResult{time}) &&
+            ++wrong <= 5) {
             ADD_FAILURE() << entry << " -> " << decimal << " -> \"" << line << "\"";
         }
         window.Forget();

@@ -28,6 +28,8 @@ class FakeWindow : public ConversionWindow {
         titles.clear();
         list1.clear();
         list2.clear();
+        results1.clear();
+        results2.clear();
     }
 
     std::string DecimalSeparator() const override { return separator_; }
@@ -42,14 +44,18 @@ class FakeWindow : public ConversionWindow {
         return answer;
     }
 
-    void AddItem(ResultList list, const std::string& line) override {
+    void AddItem(ResultList list, const std::string& line, const LineResult& result) override {
         (list == ResultList::List1 ? list1 : list2).push_back(line);
+        (list == ResultList::List1 ? results1 : results2).push_back(result);
     }
 
     std::vector<std::string> prompts;
     std::vector<std::string> titles;
     std::vector<std::string> list1;
     std::vector<std::string> list2;
+    // The result handed with each line, in the same order.
+    std::vector<LineResult> results1;
+    std::vector<LineResult> results2;
 
   private:
     std::string separator_;

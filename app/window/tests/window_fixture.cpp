@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <clocale>
+
+namespace kalvorin::testing {
+
+void WindowFixture::ReadSettings() {
+    const QString expected = qEnvironmentVariable("KALVORIN_TEST_SEPARATOR");
+    QVERIFY2(!expected.isEmpty(), "KALVORIN_TEST_SEPARATOR names the run's separator");
+    separator_ = expected;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    }
+    // The desktop's font, as a user sets it larger than the reference of 9 points, Qt's
+    // default on Linux and Windows' message font.
+    const double points = qEnvironmentVariable("KALVORIN_TEST_FONT_POINTS").toDouble();
+    QVERIFY2(points > 0, "KALVORIN_TEST_FONT_POINTS names the run's font size");
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    grow_ = points / 9.0;
+    // The toolkit has set the C library's locale from the environment by now; what it
+    // says must make no difference.
+    qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);
+    // The window must take its separator from the regional settings.
+    QCOMPARE(QString::fromStdString(Form1().DecimalSeparator()), separator_);
+}
+
+void WindowFixture::OpenWindow() {
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+QStringList WindowFixture::Lines(const char* list) const {
+    QStringList lines;
+    auto* widget = Control<QListWidget>(list);
+    for (int i = 0; i < widget->count(); ++i) lines << widget->item(i)->text();
+    return lines;
+}
+
+void WindowFixture::Press(const char* button, ModalScript& script) {
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+    QVERIFY2(script.Done(), qPrintable(script.failures.join(QStringLiteral("; "))));
+}
+
+void WindowFixture::Convert(const char* button, const QString& entry) {
+    ModalScript script;
+    script.Type(Local(entry));
+    Press(button, script);
+}
+
+}  // namespace kalvorin::testing
