@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -140,10 +141,23 @@ struct Place {
     int height;
 };
 
+// A list box of the font the layout was drawn for has a border of two pixels each side
+// at 96 dots per inch, and its lines the rest of its width.
+constexpr double kDrawnListBorders = 4.0;
+
 // Whether a control shows its text whole in this place: the instruction text wrapped
-// inside its box, a caption inside its button's margins.
-bool ShowsWhole(const Place& place, const Twips& twips) {
+// inside its box, a caption inside its button's margins, and in a list the lines a list
+// box of the layout's font had room for, in this font, which writes `wider` than that one.
+bool ShowsWhole(const Place& place, const Twips& twips, double wider) {
     const QRect box = twips.Rect(place.left, place.top, place.width, place.height);
+    if (auto* list = qobject_cast<QListWidget*>(place.control)) {
+        // The line's text as the list's delegate places it, inside the frame.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = box.width() - 2 * list->frameWidth() - 2 * margin;
+        const double drawnRoom = place.width / 15.0 - kDrawnListBorders;
+        return room >= wider * drawnRoom * list->logicalDpiX() / 96.0;
+    }
     if (auto* label = qobject_cast<QLabel*>(place.control)) {
         return label->heightForWidth(box.width()) <= box.height();
     }
@@ -167,11 +181,12 @@ void Form1::PlaceControls(bool measureTexts) {
     };
     // A font does not grow every text in exact proportion to its size: where a larger one
     // would cut a text, the whole window grows a little more, all in proportion still.
-    Twips twips = Twips::ForFont(*this);
+    Twips twips = measureTexts ? Twips::ForTexts(*this) : Twips::ForFont(*this);
+    const double wider = measureTexts ? Twips::WiderThanDrawn(*this) : 1.0;
     for (int tries = 0; measureTexts && tries < 100; ++tries) {
-        const bool whole =
-            std::all_of(std::begin(places), std::end(places),
-                        [&twips](const Place& place) { return ShowsWhole(place, twips); });
+        const bool whole = std::all_of(
+            std::begin(places), std::end(places),
+            [&twips, wider](const Place& place) { return ShowsWhole(place, twips, wider); });
         if (whole) break;
         twips = twips.Larger();
     }

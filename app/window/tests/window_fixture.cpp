@@ -4,10 +4,13 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 
 namespace kalvorin::testing {
@@ -19,14 +22,25 @@ void WindowFixture::ReadSettings() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     }
-    // The desktop's font, as a user sets it larger than the reference of 9 points, Qt's
-    // default on Linux and Windows' message font.
-    const double points = qEnvironmentVariable("KALVORIN_TEST_FONT_POINTS").toDouble();
-    QVERIFY2(points > 0, "KALVORIN_TEST_FONT_POINTS names the run's font size");
-    QFont font = QApplication::font();
-    font.setPointSizeF(points);
-    QApplication::setFont(font);
-    grow_ = points / 9.0;
+    // The desktop's font, as Debian's default, as a user sets it larger, or the font the
+    // layout was drawn for: Family:points.
+    const QStringList font = qEnvironmentVariable("KALVORIN_TEST_FONT").split(QLatin1Char(':'));
+    QVERIFY2(font.size() == 2, "KALVORIN_TEST_FONT names the run's font, as Family:points");
+    const double points = font[1].toDouble();
+    QVERIFY(points > 0);
+    drawnFont_ = font[0] == QLatin1String("Tahoma");
+#ifndef Q_OS_WIN
+    // Wine's Tahoma, from fonts-wine; Windows has its own.
+    if (drawnFont_) {
+        QVERIFY(QFontDatabase::addApplicationFont(
+                    QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) >= 0);
+    }
+#endif
+    QFont desktop(font[0]);
+    desktop.setPointSizeF(points);
+    QVERIFY2(QFontInfo(desktop).family() == font[0], qPrintable(font[0] + " is not installed"));
+    QApplication::setFont(desktop);
+    grow_ = std::max(points, 9.0) / 9.0;
     // The toolkit has set the C library's locale from the environment by now; what it
     // says must make no difference.
     qInfo("C library decimal point: '%s'", std::localeconv()->decimal_point);

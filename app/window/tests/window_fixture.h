@@ -16,7 +16,7 @@ namespace kalvorin::testing {
 
 // The real window for a test, opened afresh for each test function, under the run's
 // settings as CTest hands them in: the regional decimal separator, the screen's scale and
-// the desktop's font size. Expectations are written with a comma and turned into the
+// the desktop's font. Expectations are written with a comma and turned into the
 // separator of the run. A suite derives from it and calls ReadSettings, OpenWindow and
 // CloseWindow from its initTestCase, init and cleanup.
 class WindowFixture : public QObject {
@@ -39,7 +39,9 @@ class WindowFixture : public QObject {
 
     QString separator_;  // as the settings give it, possibly several characters
     qreal scale_ = 1.0;
-    double grow_ = 1.0;  // the run's font against the reference of 9 points
+    double grow_ = 1.0;  // the run's font size against the reference of 9 points
+    // Whether the run's font is the one the layout was drawn for, Tahoma 8.
+    bool drawnFont_ = false;
     std::unique_ptr<Form1> window_;
 };
 

@@ -74,21 +74,22 @@ void WindowLayoutTest::placesEveryControl() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("KALVORIN 2"));
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
-    if (grow_ == 1.0) {
-        // At the default font exactly as drawn: 15 twips to the pixel.
-        QCOMPARE(window_->size(), QSize(512, 349));
-        QCOMPARE(control->geometry(), place);
+    // Every place in proportion to the window, which grows with the font: with a larger one,
+    // and with one that writes wider than the font the layout was drawn for; in that font a
+    // little only, as much as the toolkit's list margins, wider than a list box's, take.
+    const double grown = window_->width() / 512.0;
+    if (drawnFont_) {
+        QVERIFY2(grown <= 1.05, qPrintable(QString::number(window_->width())));
     } else {
-        // A larger font grows the window with it, and every place in proportion.
         QVERIFY2(window_->width() >= std::lround(512 * grow_),
                  qPrintable(QString::number(window_->width())));
-        QVERIFY(GrownFrom(QRect(QPoint(), window_->size()), QRect(0, 0, 512, 349)));
-        QVERIFY2(GrownFrom(control->geometry(), place), qPrintable(QStringLiteral("%1 %2 %3 %4")
-                                                                       .arg(control->x())
-                                                                       .arg(control->y())
-                                                                       .arg(control->width())
-                                                                       .arg(control->height())));
     }
+    QVERIFY(GrownFrom(QRect(QPoint(), window_->size()), QRect(0, 0, 512, 349)));
+    QVERIFY2(GrownFrom(control->geometry(), place), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                   .arg(control->x())
+                                                                   .arg(control->y())
+                                                                   .arg(control->width())
+                                                                   .arg(control->height())));
     // On a scaled screen the same places, in as many more device pixels.
     QCOMPARE(window_->devicePixelRatio(), scale_);
     QCOMPARE(control->grab().size(), control->size() * scale_);
