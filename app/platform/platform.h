@@ -35,4 +35,8 @@ void ShowComplaint(const QString& text);
 // UTF-8.
 std::string RegionalDecimalSeparator();
 
+// Whether the user has set the system to show where the keyboard is from the start, rather
+// than once the keyboard has been used.
+bool FocusAlwaysShown();
+
 }  // namespace kalvorin

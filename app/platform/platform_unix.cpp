@@ -63,4 +63,8 @@ std::string RegionalDecimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
 }
 
+// The toolkit reads no such setting of the Linux desktops: the focus is shown once the
+// keyboard has been used.
+bool FocusAlwaysShown() { return false; }
+
 }  // namespace kalvorin

@@ -155,4 +155,11 @@ std::string RegionalDecimalSeparator() {
     return QString::fromWCharArray(symbol.data(), length - 1).toStdString();
 }
 
+bool FocusAlwaysShown() {
+    // Windows' own setting, "underline access keys and show focus" always, which it
+    // otherwise shows once a key has been pressed.
+    BOOL cues = FALSE;
+    return SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0) != 0 && cues != FALSE;
+}
+
 }  // namespace kalvorin

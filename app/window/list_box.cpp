@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -281,6 +282,19 @@ void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {
+    if (count() == 0) {
+        // A list with the keyboard shows it where its first line would be, as a list box
+        // does, when it has no line to show it on.
+        if (!hasFocus()) return;
+        QPainter painter(viewport());
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Base);
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this);
+        frame.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 2 * margin);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        return;
+    }
     const int height = LineHeight();
     if (height == 0) return;
     QPainter painter(viewport());

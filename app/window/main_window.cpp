@@ -20,6 +20,7 @@
 #include "decimal_separator.h"
 #include "decimal_to_clock.h"
 #include "error_report.h"
+#include "focus_cue.h"
 #include "input_dialog.h"
 #include "kalvorin2-16.xpm"
 #include "kalvorin2-32.xpm"
@@ -75,6 +76,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     // which would right-align the lines and move their trailing ". " to the front.
     setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QStringLiteral("KALVORIN 2"));
+    new FocusCue(this);
     // From XPM source compiled in: read without a search for image plugins, which would
     // be the one thing the window adds to its first frame.
     QIcon icon;
