@@ -163,12 +163,27 @@ xdotool key Escape
 wait_windows 1 || fail "held keys: Escape did not close the dialog"
 stop
 
+# The program's windows the X server shows, its menus among them, which no window manager
+# manages.
+shown() { xdotool search --onlyvisible --pid "$program_pid" --name '' 2>/dev/null | wc -l; }
+# Waits, as a user waits for a menu to open, until the program shows more windows than
+# this with no dialog up: a loaded machine takes its time, and a menu that does not come is
+# a fault.
+wait_menu() {
+    for _ in $(seq 100); do
+        [[ $(windows) == "KALVORIN 2|" ]] && (($(shown) > $1)) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The Menu key and Shift+F10 typed ahead, after Tab to the list, open the list's context
 # menu, whose last entry copies every line.
 for menu in Menu shift+F10; do
     start
+    before=$(shown)
     xdotool key --delay 1 space 1 Return Tab "$menu"
-    sleep 0.8
+    wait_menu "$before" || fail "$menu typed ahead: no menu"
     xdotool key Up Return
     sleep 0.3
     copied=$(clipboard)
