@@ -85,7 +85,7 @@ finish() {
     sleep 0.3
     xdotool key Escape
     sleep 0.3
-    xdotool mousemove --window "$window" 272 296 click 1
+    click_layout "$window" 272 296 1
     ended "$1" || { xdotool key alt+F4; ended "$1"; } || true
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true

@@ -68,7 +68,7 @@ left_list() {
     local copied
     for _ in 1 2 3; do
         kill -0 "$program_pid" 2>/dev/null || { echo "(the program has ended)"; return 0; }
-        xdotool mousemove --window "$window" 160 180 click 3
+        click_layout "$window" 160 180 3
         sleep 0.4
         xdotool key Up Return
         sleep 0.3
@@ -90,11 +90,11 @@ xdotool key --delay 50 space 1 Return
 wait_windows 1 || fail "clicks: the first dialog did not close"
 xdotool key space
 wait_windows 2 || fail "clicks: no dialog"
-xdotool mousemove --window "$window" 272 296 click 1   # SLUT
+click_layout "$window" 272 296 1   # SLUT
 sleep 0.3
-xdotool mousemove --window "$window" 120 220 click 1   # RYD under the left list
+click_layout "$window" 120 220 1   # RYD under the left list
 sleep 0.3
-xdotool mousemove --window "$window" 130 130 click 1   # the left list's line
+click_layout "$window" 130 130 1   # the left list's line
 sleep 0.3
 xdotool key Escape
 wait_windows 1 || fail "clicks: Escape did not close the dialog"

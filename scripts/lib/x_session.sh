@@ -108,3 +108,19 @@ stop_x_session() {
     x_session_pids=()
 }
 trap stop_x_session EXIT
+
+# layout_point WINDOW X Y: the point X,Y of the program's layout at 15 twips to the pixel,
+# where its window is 512 x 349, in the window as it is now: the window grows with the
+# desktop's font, and every place with it.
+layout_point() {
+    local width height
+    read -r width height < <(xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+    echo "$(($2 * width / 512)) $(($3 * height / 349))"
+}
+
+# click_layout WINDOW X Y BUTTON: clicks the point X,Y of the layout (layout_point).
+click_layout() {
+    local at
+    read -r -a at < <(layout_point "$1" "$2" "$3")
+    xdotool mousemove --window "$1" "${at[0]}" "${at[1]}" click "$4"
+}
