@@ -29,16 +29,18 @@ void WindowFixture::ReadSettings() {
     const double points = font[1].toDouble();
     QVERIFY(points > 0);
     drawnFont_ = font[0] == QLatin1String("Tahoma");
-#ifndef Q_OS_WIN
-    // Wine's Tahoma, from fonts-wine; Windows has its own.
+    // Wine's Tahoma, from fonts-wine.
     if (drawnFont_) {
         QVERIFY(QFontDatabase::addApplicationFont(
                     QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) >= 0);
     }
-#endif
-    QFont desktop(font[0]);
+    // "default": the platform's own family, where the run cannot name one.
+    const bool named = font[0] != QLatin1String("default");
+    QFont desktop = named ? QFont(font[0]) : QApplication::font();
     desktop.setPointSizeF(points);
-    QVERIFY2(QFontInfo(desktop).family() == font[0], qPrintable(font[0] + " is not installed"));
+    if (named) {
+        QVERIFY2(QFontInfo(desktop).family() == font[0], qPrintable(font[0] + " is not installed"));
+    }
     QApplication::setFont(desktop);
     grow_ = std::max(points, 9.0) / 9.0;
     // The toolkit has set the C library's locale from the environment by now; what it

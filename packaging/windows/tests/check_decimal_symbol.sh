@@ -28,6 +28,6 @@ fi
 
 # A real window is slow under Wine (seconds a case): the conversions each way, and the
 # other symbol in each dialog. The window's start checks the symbol it was given.
-QT_QPA_PLATFORM=windows KALVORIN_TEST_SEPARATOR=$symbol KALVORIN_TEST_FONT=Tahoma:8.25 "${wine_run[@]}" "$test_exe" -o -,txt \
+QT_QPA_PLATFORM=windows KALVORIN_TEST_SEPARATOR=$symbol KALVORIN_TEST_FONT=default:9 "${wine_run[@]}" "$test_exe" -o -,txt \
     convertsClockTimes convertsDecimalHours "reportsAnErrorAndGoesOn:Command1: the other separator" \
     "reportsAnErrorAndGoesOn:Command2: the other separator"
