@@ -119,7 +119,7 @@ TextFitTest::Shown TextFitTest::Convert(Form1& window, const char* button, const
     script.Type(QString::fromLatin1(entry));
     QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     if (!script.Done() || box->count() != 1) return {};
-    const Shown shown{box->item(0)->text(), box->horizontalScrollBar()->maximum() == 0};
+    Shown shown{box->item(0)->text(), box->horizontalScrollBar()->maximum() == 0};
     // Emptied for the next, whose width is then its own.
     QTest::mouseClick(window.findChild<QPushButton*>(QLatin1String(list) == QLatin1String("List1")
                                                          ? QStringLiteral("Command4")
