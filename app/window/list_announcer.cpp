@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include "list_leaf_accessible.h"
+
 namespace kalvorin {
 
 namespace {
@@ -23,26 +25,16 @@ constexpr std::size_t kNoticesKept = 16;
 
 // A notice that a screen reader speaks as soon as it is shown, without the focus moving:
 // the new line of a list, or that the list is empty. Its text is the notice's name.
-class SpokenNotice : public QAccessibleInterface {
+class SpokenNotice : public ListLeafAccessible<QWidget> {
   public:
-    explicit SpokenNotice(QWidget* list) : list_(list) {}
+    using ListLeafAccessible::ListLeafAccessible;
 
     void SetText(const QString& text) { text_ = text; }
 
     bool isValid() const override { return !list_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(list_.data());
-    }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name ? text_ : QString();
     }
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
     QRect rect() const override {
         if (!list_) return {};
         return {list_->mapToGlobal(QPoint(0, 0)), list_->size()};
@@ -51,7 +43,6 @@ class SpokenNotice : public QAccessibleInterface {
     QAccessible::State state() const override { return {}; }
 
   private:
-    QPointer<QWidget> list_;
     QString text_;
 };
 #endif

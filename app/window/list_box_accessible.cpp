@@ -6,34 +6,22 @@
 #include <QWindow>
 
 #include "list_box.h"
+#include "list_leaf_accessible.h"
 
 namespace kalvorin {
 
 namespace {
 
 // One line of a list box, by its row.
-class LineAccessible : public QAccessibleInterface {
+class LineAccessible : public ListLeafAccessible<ListBox> {
   public:
-    LineAccessible(ListBox* list, int row) : list_(list), row_(row) {}
+    LineAccessible(ListBox* list, int row) : ListLeafAccessible(list), row_(row) {}
 
     bool isValid() const override { return list_ && row_ < list_->count(); }
-    // None: an object here would stand for the list itself in the toolkit's cache.
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(list_.data());
-    }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name || !isValid()) return {};
         return list_->item(row_)->text();
     }
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
-
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect line = list_->visualItemRect(list_->item(row_));
@@ -61,7 +49,6 @@ class LineAccessible : public QAccessibleInterface {
     int Row() const { return row_; }
 
   private:
-    QPointer<ListBox> list_;
     int row_;
 };
 
