@@ -183,8 +183,8 @@ void Form1::PlaceControls(bool measureTexts) {
     };
     // A font does not grow every text in exact proportion to its size: where a larger one
     // would cut a text, the whole window grows a little more, all in proportion still.
-    Twips twips = measureTexts ? Twips::ForTexts(*this) : Twips::ForFont(*this);
     const double wider = measureTexts ? Twips::WiderThanDrawn(*this) : 1.0;
+    Twips twips = measureTexts ? Twips::ForTexts(*this, wider) : Twips::ForFont(*this);
     for (int tries = 0; measureTexts && tries < 100; ++tries) {
         const bool whole = std::all_of(
             std::begin(places), std::end(places),

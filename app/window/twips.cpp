@@ -53,8 +53,8 @@ double Twips::WiderThanDrawn(const QWidget& widget) {
     return wider;
 }
 
-Twips Twips::ForTexts(const QWidget& widget) {
-    const double byWidth = widget.logicalDpiX() / 1440.0 * WiderThanDrawn(widget);
+Twips Twips::ForTexts(const QWidget& widget, double wider) {
+    const double byWidth = widget.logicalDpiX() / 1440.0 * wider;
     return Twips(std::max(ForFont(widget).pixelsPerTwip_, byWidth));
 }
 

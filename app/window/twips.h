@@ -36,9 +36,9 @@ class Twips {
 
     // In proportion to the size of the widget's font, as set: without loading the font.
     static Twips ForFont(const QWidget& widget);
-    // As ForFont, and at least as much larger as the widget's font writes the window's texts
-    // wider than the font the layout was drawn for. Loads the font.
-    static Twips ForTexts(const QWidget& widget);
+    // As ForFont, and at least `wider` larger: as much as the widget's font writes the
+    // window's texts wider than the font the layout was drawn for (WiderThanDrawn).
+    static Twips ForTexts(const QWidget& widget, double wider);
 
     // A little larger, for texts that a font does not grow in exact proportion.
     Twips Larger() const { return Twips(pixelsPerTwip_ * 1.01); }
