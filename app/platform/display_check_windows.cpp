@@ -8,6 +8,7 @@ namespace kalvorin {
 // Windows and macOS always have their desktop; Qt reports anything else itself.
 std::optional<QString> MissingDisplay(const QString& /*platformOption*/,
                                       const QString& /*displayOption*/,
+                                      std::optional<std::uint32_t> /*visualOption*/,
                                       const QProcessEnvironment& /*environment*/,
                                       const QStringList& /*platformPluginFolders*/) {
     return std::nullopt;
@@ -15,7 +16,9 @@ std::optional<QString> MissingDisplay(const QString& /*platformOption*/,
 
 std::optional<QString> MissingDisplay(const QString& /*platformOption*/,
                                       const QString& /*displayOption*/,
-                                      const QProcessEnvironment& /*environment*/) {
+                                      std::optional<std::uint32_t> /*visualOption*/,
+                                      const QProcessEnvironment& /*environment*/,
+                                      std::shared_ptr<void>& /*hold*/) {
     return std::nullopt;
 }
 

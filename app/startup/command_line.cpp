@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "platform.h"
 
@@ -109,6 +110,30 @@ bool HasX11(const QString& platforms) {
     });
 }
 
+// A visual id as Qt reads -visual's value (as C reads an unsigned number, base 0): decimal,
+// 0x and hexadecimal, or 0 and octal, with spaces around it. Nothing when it is no such
+// number, which Qt passes over for its default visual.
+std::optional<std::uint32_t> VisualId(const QString& value) {
+    const QByteArray text = value.trimmed().toLatin1();
+    const char* first = text.constData();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    int base = 10;
+    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+        base = 16;
+        first += 2;
+    } else if (last - first > 1 && first[0] == '0') {
+        base = 8;
+        ++first;
+    }
+    std::uint32_t id = 0;
+    const auto [end, fault] = std::from_chars(first, last, id, base);
+    if (first == last || fault != std::errc{} || end != last) {
+        return std::nullopt;
+    }
+    return id;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments, const QString& qtPlatform) {
@@ -119,6 +144,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& qtPlatf
         result.answer = MistakeText(program, complaint);
         result.platform.clear();
         result.display.clear();
+        result.visual.reset();
+        result.styleSheet.reset();
         return result;
     };
 
@@ -155,6 +182,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& qtPlatf
                 kept.append(rest[i]);
                 continue;
             }
+            const QString written = rest[i];
             QString value;
             if (equals) {
                 value = name.section(QLatin1Char('='), 1);
@@ -168,6 +196,16 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& qtPlatf
             const QLatin1String knownName(option->name);
             if (knownName == QLatin1String("platform")) result.platform = value;
             if (knownName == QLatin1String("display")) result.display = value;
+            if (knownName == QLatin1String("stylesheet")) result.styleSheet = value;
+            if (knownName == QLatin1String("visual")) {
+                // Qt passes over a value it cannot read; it is a slip all the same.
+                result.visual = VisualId(value);
+                if (!result.visual) {
+                    return mistake(QStringLiteral("tilvalget '%1' vil have et visual-id, et "
+                                                  "tal som 33 eller 0x21, ikke '%2'")
+                                       .arg(written, value));
+                }
+            }
         }
         rest = kept;
     }
@@ -191,6 +229,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& qtPlatf
     if (help || version) {
         result.platform.clear();
         result.display.clear();
+        result.visual.reset();
+        result.styleSheet.reset();
     }
     if (help) {
         result.request = StartRequest::ShowHelp;

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 namespace kalvorin {
 
 // What the command line asks for before any window exists.
@@ -18,6 +21,10 @@ struct CommandLine {
     // The platform and X display that Qt will be asked for, empty when not given.
     QString platform;
     QString display;
+    // The X11 visual Qt is to make the window with (-visual), and the style sheet Qt is to
+    // read (-stylesheet), when given.
+    std::optional<std::uint32_t> visual;
+    std::optional<QString> styleSheet;
 };
 
 // Reads the arguments (the program's name first) as Qt will read them, given the platform

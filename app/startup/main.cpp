@@ -4,18 +4,25 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <memory>
+
 #include "main_window.h"
 #include "start_up.h"
 #include "translations.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = kalvorin::EndBeforeWindow(argc, argv)) {
+    std::shared_ptr<void> displayHold;
+    if (const auto status = kalvorin::EndBeforeWindow(argc, argv, displayHold)) {
         return *status;
     }
     // Only while Qt starts its platform; a fault after that aborts as Qt's faults do.
     const QtMessageHandler qtMessages = qInstallMessageHandler(&kalvorin::PlatformStartMessage);
     QApplication application(argc, argv);
+    displayHold.reset();
     qInstallMessageHandler(qtMessages);
+    if (const auto status = kalvorin::EndWithoutScreen()) {
+        return *status;
+    }
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.kalvorin.Kalvorin2"));
     QTranslator qtTexts;

@@ -3,6 +3,7 @@
 
 #include "start_up.h"
 
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -12,10 +13,11 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "platform.h"
+#include "qt_values.h"
 
 namespace kalvorin {
 
-std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
+std::optional<int> EndBeforeWindow(int argc, char* argv[], std::shared_ptr<void>& displayHold) {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const CommandLine commandLine =
         ReadCommandLine(ProgramArguments(argc, argv), QtPlatformChoice(environment));
@@ -30,12 +32,32 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[]) {
         case StartRequest::OpenWindow:
             break;
     }
-    if (const auto missing =
-            MissingDisplay(commandLine.platform, commandLine.display, environment)) {
+    if (const auto unusable = UnusableScaleFactor(environment)) {
+        ShowComplaint(*unusable);
+        return 2;
+    }
+    if (commandLine.styleSheet) {
+        if (const auto unusable = UnusableStyleSheet(*commandLine.styleSheet)) {
+            ShowComplaint(*unusable);
+            return 2;
+        }
+    }
+    if (const auto missing = MissingDisplay(commandLine.platform, commandLine.display,
+                                            commandLine.visual, environment, displayHold)) {
         ShowComplaint(*missing);
         return 1;
     }
     return std::nullopt;
+}
+
+std::optional<int> EndWithoutScreen() {
+    if (QGuiApplication::primaryScreen() != nullptr) {
+        return std::nullopt;
+    }
+    ShowComplaint(QStringLiteral("kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men Qt's "
+                                 "platform %1 fandt ingen skærm at vise vinduet på.\n")
+                      .arg(QGuiApplication::platformName()));
+    return 1;
 }
 
 void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context,

@@ -16,12 +16,15 @@
 #include <QTranslator>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "command_line.h"
 #include "display_check.h"
@@ -29,20 +32,156 @@
 
 using namespace kalvorin;
 
+namespace {
+
+// Linux's abstract socket of an X display, where libxcb looks first.
+sockaddr_un AbstractXSocket(int number, socklen_t& length) {
+    const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
+                                    static_cast<size_t>(name.size()));
+    return address;
+}
+
+// Whether the display number is free: no lock file, and no server at its abstract socket
+// (one in another file system tree, such as a Debian tree's, has a lock file of its own).
+bool DisplayFree(int number) {
+    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) return false;
+    socklen_t length = 0;
+    const sockaddr_un address = AbstractXSocket(number, length);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool taken = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(probe);
+    return !taken;
+}
+
+// An X server of the test's own, Xvfb with one screen of the depth given, on a display
+// nobody else serves.
+class OwnXServer {
+  public:
+    explicit OwnXServer(int depth) {
+        for (int number = 4740; number < 5000 && display_.isEmpty(); ++number) {
+            if (!DisplayFree(number)) continue;
+            // -displayfd 1: Xvfb writes the display's number once it takes connections.
+            server_.start(QStringLiteral("Xvfb"),
+                          {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                           QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("640x480x%1").arg(depth)});
+            // A person gives a server starting some seconds; it starts in a fraction of one.
+            // A server that ends instead found the display taken meanwhile.
+            if (server_.waitForReadyRead(10000)) {
+                display_ = QStringLiteral(":%1").arg(number);
+            } else {
+                server_.kill();
+                server_.waitForFinished();
+            }
+        }
+    }
+    ~OwnXServer() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+
+    // ":N", empty when no server started.
+    QString display() const { return display_; }
+
+  private:
+    QProcess server_;
+    QString display_;
+};
+
+// A display that takes the connection and never answers, as a hung X server does: a socket
+// that listens and never reads.
+class SilentXServer {
+  public:
+    SilentXServer() {
+        for (int number = 4740; number < 5000 && display_.isEmpty(); ++number) {
+            if (!DisplayFree(number)) continue;
+            socklen_t length = 0;
+            const sockaddr_un address = AbstractXSocket(number, length);
+            socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                ::listen(socket_, 8) == 0) {
+                display_ = QStringLiteral(":%1").arg(number);
+            } else {
+                ::close(socket_);
+                socket_ = -1;
+            }
+        }
+    }
+    ~SilentXServer() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    QString display() const { return display_; }
+
+  private:
+    int socket_ = -1;
+    QString display_;
+};
+
+// The visuals of an X server's first screen that Qt can draw in: the screen's own, one of 32
+// bits (with alpha) and one of DirectColor, as ids in hexadecimal; empty where it has none.
+struct ScreenVisuals {
+    QString own;
+    QString alpha;
+    QString direct;
+};
+
+ScreenVisuals VisualsOf(const QString& display) {
+    ScreenVisuals found;
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const auto hex = [](xcb_visualid_t id) {
+            return QStringLiteral("0x") + QString::number(id, 16);
+        };
+        found.own = hex(screen->root_visual);
+        for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+             xcb_depth_next(&depths)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+                 xcb_visualtype_next(&visuals)) {
+                const xcb_visualtype_t* visual = visuals.data;
+                if (depths.data->depth == 32 && found.alpha.isEmpty()) {
+                    found.alpha = hex(visual->visual_id);
+                }
+                if (visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR && depths.data->depth >= 15 &&
+                    found.direct.isEmpty()) {
+                    found.direct = hex(visual->visual_id);
+                }
+            }
+        }
+    }
+    xcb_disconnect(connection);
+    return found;
+}
+
+}  // namespace
+
 // What happens before the window opens and around it: the command line, the check for a
 // display, Qt's own texts in Danish, and the installed program's answers without a display.
 class StartUpTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
+
     void readsTheCommandLine_data();
     void readsTheCommandLine();
+    void readsTheVisualAsQtDoes_data();
+    void readsTheVisualAsQtDoes();
     void helpNamesQtsOptions();
 
     void findsAMissingDisplay_data();
     void findsAMissingDisplay();
     void acceptsAWaylandCompositorThatListens();
-    void acceptsAnXServerThatListens();
 
     void showsQtsTextsInDanish();
     void showsQtsTextsInEnglishUnderEnglish();
@@ -50,9 +189,60 @@ class StartUpTest : public QObject {
 
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void refusesWhatQtCannotStartWith_data();
+    void refusesWhatQtCannotStartWith();
     void startsWithEveryFormQtReads_data();
     void startsWithEveryFormQtReads();
+
+  private:
+    // The rows' names for the fixtures ({x24}, {own}, {dir} ...) replaced by what they are.
+    QStringList Filled(const QStringList& texts) const;
+
+    // The displays and files the real program is started with: an X server of 24 bits and
+    // one of 8, one that never answers, and style sheets of every kind.
+    std::unique_ptr<OwnXServer> deep_;
+    std::unique_ptr<OwnXServer> shallow_;
+    std::unique_ptr<SilentXServer> silent_;
+    ScreenVisuals visuals_;
+    QTemporaryDir files_;
 };
+
+void StartUpTest::initTestCase() {
+    deep_ = std::make_unique<OwnXServer>(24);
+    shallow_ = std::make_unique<OwnXServer>(8);
+    silent_ = std::make_unique<SilentXServer>();
+    QVERIFY2(!deep_->display().isEmpty() && !shallow_->display().isEmpty(), "Xvfb did not start");
+    QVERIFY(!silent_->display().isEmpty());
+    visuals_ = VisualsOf(deep_->display());
+    QVERIFY(!visuals_.own.isEmpty() && !visuals_.alpha.isEmpty() && !visuals_.direct.isEmpty());
+
+    QVERIFY(files_.isValid());
+    QFile sheet(files_.filePath(QStringLiteral("farver.qss")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("QPushButton { color: navy; }\n");
+    sheet.close();
+    QFile large(files_.filePath(QStringLiteral("stor.qss")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize((qint64{1} << 20) + 1));
+    large.close();
+    QVERIFY(::mkfifo(QFile::encodeName(files_.filePath(QStringLiteral("rør.qss"))).constData(),
+                     0600) == 0);
+}
+
+QStringList StartUpTest::Filled(const QStringList& texts) const {
+    QStringList filled;
+    for (QString text : texts) {
+        text.replace(QLatin1String("{x24}"), deep_->display());
+        text.replace(QLatin1String("{x8}"), shallow_->display());
+        text.replace(QLatin1String("{silent}"), silent_->display());
+        text.replace(QLatin1String("{own}"), visuals_.own);
+        text.replace(QLatin1String("{alpha}"), visuals_.alpha);
+        text.replace(QLatin1String("{direct}"), visuals_.direct);
+        text.replace(QLatin1String("{dir}"), files_.path());
+        filled.append(text);
+    }
+    return filled;
+}
 
 void StartUpTest::readsTheCommandLine_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -183,6 +373,42 @@ void StartUpTest::readsTheCommandLine() {
     QCOMPARE(commandLine.display, display);
 }
 
+void StartUpTest::readsTheVisualAsQtDoes_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<qint64>("id");  // -1: refused as wrong use
+    QTest::newRow("decimal") << "33" << qint64{33};
+    QTest::newRow("hexadecimal, as xdpyinfo writes it") << "0x21" << qint64{33};
+    QTest::newRow("hexadecimal in capitals") << "0X2A" << qint64{42};
+    QTest::newRow("octal, as C reads a leading 0") << "041" << qint64{33};
+    QTest::newRow("zero") << "0" << qint64{0};
+    QTest::newRow("spaces and a plus, which Qt allows") << " +33 " << qint64{33};
+    QTest::newRow("the largest 32-bit id") << "4294967295" << qint64{4294967295};
+    QTest::newRow("beyond 32 bits") << "4294967296" << qint64{-1};
+    QTest::newRow("a word") << "abc" << qint64{-1};
+    QTest::newRow("empty") << "" << qint64{-1};
+    QTest::newRow("negative") << "-1" << qint64{-1};
+    QTest::newRow("0x alone") << "0x" << qint64{-1};
+    QTest::newRow("not octal") << "09" << qint64{-1};
+    QTest::newRow("a number and more") << "33px" << qint64{-1};
+}
+
+void StartUpTest::readsTheVisualAsQtDoes() {
+    QFETCH(QString, value);
+    QFETCH(qint64, id);
+    const CommandLine read = ReadCommandLine(
+        {QStringLiteral("kalvorin2"), QStringLiteral("-visual"), value}, QStringLiteral("xcb"));
+    if (id < 0) {
+        QCOMPARE(read.request, StartRequest::Mistake);
+        QVERIFY2(read.answer.startsWith(QStringLiteral("kalvorin2: tilvalget '-visual' vil have "
+                                                       "et visual-id")),
+                 qPrintable(read.answer));
+        QCOMPARE(read.visual, std::nullopt);
+        return;
+    }
+    QCOMPARE(read.request, StartRequest::OpenWindow);
+    QCOMPARE(read.visual, std::optional<std::uint32_t>(static_cast<std::uint32_t>(id)));
+}
+
 void StartUpTest::helpNamesQtsOptions() {
     const QString help =
         ReadCommandLine({QStringLiteral("kalvorin2"), QStringLiteral("--help")}).answer;
@@ -251,8 +477,9 @@ void StartUpTest::findsAMissingDisplay() {
                          variable.section(QLatin1Char('='), 1));
     }
     const CommandLine commandLine = ReadCommandLine(arguments);
-    const std::optional<QString> missing = MissingDisplay(
-        commandLine.platform, commandLine.display, variables, PlatformPluginFolders(variables));
+    const std::optional<QString> missing =
+        MissingDisplay(commandLine.platform, commandLine.display, commandLine.visual, variables,
+                       PlatformPluginFolders(variables));
     if (named.isEmpty()) {
         QVERIFY2(!missing, qPrintable(missing.value_or(QString())));
         return;
@@ -279,55 +506,23 @@ void StartUpTest::acceptsAWaylandCompositorThatListens() {
     variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     const CommandLine commandLine = ReadCommandLine({QStringLiteral("kalvorin2")});
     const QStringList plugins = PlatformPluginFolders(variables);
-    QCOMPARE(MissingDisplay(commandLine.platform, commandLine.display, variables, plugins),
-             std::nullopt);
+    QCOMPARE(
+        MissingDisplay(commandLine.platform, commandLine.display, std::nullopt, variables, plugins),
+        std::nullopt);
 
     // Without Qt's Wayland platform, Qt could not use the compositor.
     const QTemporaryDir noPlugins;
-    const std::optional<QString> withoutPlugin =
-        MissingDisplay(commandLine.platform, commandLine.display, variables, {noPlugins.path()});
+    const std::optional<QString> withoutPlugin = MissingDisplay(
+        commandLine.platform, commandLine.display, std::nullopt, variables, {noPlugins.path()});
     QVERIFY(withoutPlugin);
     QVERIFY2(withoutPlugin->contains(QStringLiteral("qt6-wayland")), qPrintable(*withoutPlugin));
 
     // Gone again, it is missed, named by the variable.
     compositor.close();
     const std::optional<QString> gone =
-        MissingDisplay(commandLine.platform, commandLine.display, variables, plugins);
+        MissingDisplay(commandLine.platform, commandLine.display, std::nullopt, variables, plugins);
     QVERIFY(gone);
     QVERIFY2(gone->contains(QStringLiteral("WAYLAND_DISPLAY=wayland-test")), qPrintable(*gone));
-}
-
-// An X server on this machine is found at its socket, here Linux's abstract one, with no
-// connection to the server made.
-void StartUpTest::acceptsAnXServerThatListens() {
-    const QByteArray name = "/tmp/.X11-unix/X4713";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
-                                               static_cast<size_t>(name.size()));
-    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    QVERIFY(server >= 0);
-    QVERIFY(::bind(server, reinterpret_cast<const sockaddr*>(&address), length) == 0);
-    QVERIFY(::listen(server, 4) == 0);
-    const CommandLine commandLine = ReadCommandLine({QStringLiteral("kalvorin2")});
-    for (const char* display : {":4713", ":4713.0"}) {
-        QProcessEnvironment variables;
-        variables.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-        const std::optional<QString> missing = MissingDisplay(
-            commandLine.platform, commandLine.display, variables, PlatformPluginFolders(variables));
-        QVERIFY2(!missing, qPrintable(QString::fromLatin1(display) + missing.value_or(QString())));
-    }
-
-    // Gone again, it is missed.
-    ::close(server);
-    QProcessEnvironment variables;
-    variables.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4713"));
-    const std::optional<QString> gone = MissingDisplay(commandLine.platform, commandLine.display,
-                                                       variables, PlatformPluginFolders(variables));
-    QVERIFY(gone);
-    QVERIFY2(gone->contains(QStringLiteral("ingen X-skærm svarer på DISPLAY=:4713")),
-             qPrintable(*gone));
 }
 
 namespace {
@@ -492,28 +687,166 @@ void StartUpTest::answersWithoutADisplay() {
     }
 }
 
-void StartUpTest::startsWithEveryFormQtReads_data() {
+void StartUpTest::refusesWhatQtCannotStartWith_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
-    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"};
-    QTest::newRow("-style=fusion and --reverse")
-        << QStringList{"--platform", "offscreen", "-style=fusion", "--reverse"};
-    QTest::newRow("-qwindowtitle and -qwindowgeometry") << QStringList{
-        "-platform", "offscreen", "-qwindowtitle", "Tid", "--qwindowgeometry", "600x400+10+10"};
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");  // a part of the program's line on standard error
+    // Refused before Qt gets the value, where Qt would crash, abort, hang or show nothing.
+    QTest::newRow("-visual 0, a visual the screen lacks")
+        << QStringList{"-visual", "0"} << QStringList{"DISPLAY={x24}"} << 1
+        << "kan ikke åbne sit vindue med -visual 0x0: X-skærmen på DISPLAY={x24} har intet "
+           "visual med det id; dens eget er {own}.";
+    QTest::newRow("-visual 1") << QStringList{"-visual", "1"} << QStringList{"DISPLAY={x24}"} << 1
+                               << "-visual 0x1: X-skærmen på DISPLAY={x24} har intet visual";
+    QTest::newRow("-visual 99999, on the screen of -display")
+        << QStringList{"-display", "{x24}", "-visual", "99999"} << QStringList{} << 1
+        << "-visual 0x1869f: X-skærmen på -display={x24} har intet visual";
+    QTest::newRow("-visual 4294967295, which Qt takes for none")
+        << QStringList{"-visual", "4294967295"} << QStringList{"DISPLAY={x24}"} << 1
+        << "-visual 0xffffffff: X-skærmen på DISPLAY={x24} har intet visual";
+    QTest::newRow("-visual that is no number, which Qt passes over")
+        << QStringList{"-visual", "standard"} << QStringList{"DISPLAY={x24}"} << 2
+        << "tilvalget '-visual' vil have et visual-id, et tal som 33 eller 0x21, ikke 'standard'";
+    QTest::newRow("an X server of 8 bits")
+        << QStringList{} << QStringList{"DISPLAY={x8}"} << 1
+        << "KALVORIN 2 kræver en skærm med mindst 15 bit farvedybde, men X-skærmen på "
+           "DISPLAY={x8} har 8 bit.";
+    // The program waits the few seconds the check gives a slow server, as a person would.
+    QTest::newRow("an X server that takes the connection and never answers")
+        << QStringList{} << QStringList{"DISPLAY={silent}"} << 1
+        << "KALVORIN 2 kræver et grafisk skrivebord, men fandt ingen skærm: X-skærmen på "
+           "DISPLAY={silent} svarede ikke inden for 5 sekunder.";
+    QTest::newRow("a hung X server is not passed over for the next platform, as Qt would not")
+        << QStringList{} << QStringList{"DISPLAY={silent}", "QT_QPA_PLATFORM=xcb;offscreen"} << 1
+        << "X-skærmen på DISPLAY={silent} svarede ikke inden for 5 sekunder";
+    QTest::newRow("a frame buffer platform without its device")
+        << QStringList{"-platform", "linuxfb:fb={dir}/fb0"} << QStringList{} << 1
+        << "KALVORIN 2 kræver et grafisk skrivebord, men Qt's platform linuxfb fandt ingen "
+           "skærm at vise vinduet på.";
+    for (const char* factor :
+         {"1000", "0", "nan", "inf", "-inf", "1e-9", "-1", "0.2", "8.5", "1,5", "stor", "0x2"}) {
+        QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+            << QStringList{} << QStringList{QStringLiteral("QT_SCALE_FACTOR=") + factor} << 2
+            << QStringLiteral(
+                   "kalvorin2: vinduet kan ikke vises med QT_SCALE_FACTOR=%1: "
+                   "skaleringen skal være et tal fra 0.25 til 8, med punktum, som Qt "
+                   "læser det.")
+                   .arg(QLatin1String(factor));
+    }
+    QTest::newRow("-stylesheet /dev/zero")
+        << QStringList{"-stylesheet", "/dev/zero"} << QStringList{} << 2
+        << "kalvorin2: '/dev/zero' er ikke en almindelig fil og kan ikke bruges som stylesheet";
+    QTest::newRow("-stylesheet of a named pipe")
+        << QStringList{"-stylesheet={dir}/rør.qss"} << QStringList{} << 2
+        << "'{dir}/rør.qss' er ikke en almindelig fil";
+    QTest::newRow("-stylesheet of a folder")
+        << QStringList{"--stylesheet", "{dir}"} << QStringList{} << 2
+        << "'{dir}' er ikke en almindelig fil";
+    QTest::newRow("-stylesheet of a file that is not there")
+        << QStringList{"-stylesheet", "{dir}/ingen.qss"} << QStringList{} << 2
+        << "kalvorin2: stylesheet-filen '{dir}/ingen.qss' findes ikke";
+    QTest::newRow("-stylesheet of over a megabyte")
+        << QStringList{"-stylesheet", "{dir}/stor.qss"} << QStringList{} << 2
+        << "kalvorin2: stylesheet-filen '{dir}/stor.qss' er over 1 MiB";
+    QTest::newRow("-stylesheet= naming no file")
+        << QStringList{"-stylesheet="} << QStringList{} << 2
+        << "kalvorin2: tilvalget '-stylesheet' mangler sin fil";
 }
 
-// The real program, without a display, with forms of Qt's options that need none: it is up
-// and at work after a while, not ended by a refusal or an abort.
-void StartUpTest::startsWithEveryFormQtReads() {
+// The real program, started with only the variables of the row: the one Danish line as the
+// last, or before the pointer to the help, and nothing from Qt unless Qt had started.
+void StartUpTest::refusesWhatQtCannotStartWith() {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    arguments = Filled(arguments);
+    environment = Filled(environment);
+    line = Filled({line}).constFirst();
     QTemporaryDir runtime;
     QProcessEnvironment variables;
     variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& variable : environment) {
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
     QProcess program;
     program.setProcessEnvironment(variables);
     program.start(QStringLiteral(KALVORIN2_EXECUTABLE), arguments);
+    // A refusal comes at once, the silent server's after the seconds the check gives it;
+    // a program still running after four times that has hung.
+    QVERIFY(program.waitForFinished(20000));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QString());
+    QStringList lines = err.split(QLatin1Char('\n'));
+    QVERIFY2(lines.takeLast().isEmpty(), qPrintable(err));  // every line ends
+    const QString help = QStringLiteral("Se 'kalvorin2 --help'.");
+    if (status == 2 && lines.constLast() == help) {
+        lines.removeLast();
+    }
+    QVERIFY2(!lines.isEmpty() && lines.constLast().startsWith(QStringLiteral("kalvorin2: ")),
+             qPrintable(err));
+    QVERIFY2(lines.constLast().contains(line), qPrintable(err));
+    const bool qtStarted = arguments.contains(QStringLiteral("-platform"));
+    if (!qtStarted) {
+        QCOMPARE(lines.size(), 1);
+    }
+}
+
+void StartUpTest::startsWithEveryFormQtReads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{};
+    QTest::newRow("--platform offscreen")
+        << QStringList{"--platform", "offscreen"} << QStringList{};
+    QTest::newRow("-style=fusion and --reverse")
+        << QStringList{"--platform", "offscreen", "-style=fusion", "--reverse"} << QStringList{};
+    QTest::newRow("-qwindowtitle and -qwindowgeometry")
+        << QStringList{"-platform", "offscreen",         "-qwindowtitle",
+                       "Tid",       "--qwindowgeometry", "600x400+10+10"}
+        << QStringList{};
+    // A visual the screen has, and what else the check must let through to Qt.
+    QTest::newRow("an X server of 24 bits") << QStringList{} << QStringList{"DISPLAY={x24}"};
+    QTest::newRow("its screen named") << QStringList{} << QStringList{"DISPLAY={x24}.0"};
+    QTest::newRow("-visual of the screen's own")
+        << QStringList{"-visual", "{own}"} << QStringList{"DISPLAY={x24}"};
+    QTest::newRow("-visual of 32 bits")
+        << QStringList{"-visual", "{alpha}"} << QStringList{"DISPLAY={x24}"};
+    QTest::newRow("-visual of DirectColor")
+        << QStringList{"-visual", "{direct}"} << QStringList{"DISPLAY={x24}"};
+    QTest::newRow("QT_SCALE_FACTOR at its least")
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_SCALE_FACTOR=0.25"};
+    QTest::newRow("QT_SCALE_FACTOR at its most")
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_SCALE_FACTOR= +8 "};
+    QTest::newRow("QT_SCALE_FACTOR empty, which Qt passes over")
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_SCALE_FACTOR="};
+    QTest::newRow("-stylesheet of a style sheet")
+        << QStringList{"-platform", "offscreen", "-stylesheet", "{dir}/farver.qss"}
+        << QStringList{};
+}
+
+// The real program with forms of Qt's options and values Qt can start with: it is up and at
+// work after a while, not ended by a refusal, a crash or an abort.
+void StartUpTest::startsWithEveryFormQtReads() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QTemporaryDir runtime;
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& variable : Filled(environment)) {
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(KALVORIN2_EXECUTABLE), Filled(arguments));
     QVERIFY(program.waitForStarted());
     const bool ended = program.waitForFinished(1500);
     const QString err = QString::fromUtf8(program.readAllStandardError());
