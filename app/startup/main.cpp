@@ -20,9 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     displayHold.reset();
     qInstallMessageHandler(qtMessages);
-    if (const auto status = kalvorin::EndWithoutScreen()) {
-        return *status;
-    }
+    kalvorin::EndWithoutScreen();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.kalvorin.Kalvorin2"));
     QTranslator qtTexts;

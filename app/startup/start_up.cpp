@@ -50,14 +50,16 @@ std::optional<int> EndBeforeWindow(int argc, char* argv[], std::shared_ptr<void>
     return std::nullopt;
 }
 
-std::optional<int> EndWithoutScreen() {
+void EndWithoutScreen() {
     if (QGuiApplication::primaryScreen() != nullptr) {
-        return std::nullopt;
+        return;
     }
     ShowComplaint(QStringLiteral("kalvorin2: KALVORIN 2 kræver et grafisk skrivebord, men Qt's "
                                  "platform %1 fandt ingen skærm at vise vinduet på.\n")
                       .arg(QGuiApplication::platformName()));
-    return 1;
+    // As PlatformStartMessage: not through the platform's teardown, which a platform that
+    // found no screen does not finish cleanly (linuxfb leaves its keyboard's tables).
+    std::_Exit(1);
 }
 
 void PlatformStartMessage(QtMsgType type, const QMessageLogContext& context,

@@ -17,10 +17,10 @@ namespace kalvorin {
 // check's connection, to be let go once QApplication has made its own.
 std::optional<int> EndBeforeWindow(int argc, char* argv[], std::shared_ptr<void>& displayHold);
 
-// Ends the program when the platform Qt started has no screen to show the window on (a frame
-// buffer platform without its device): Qt would abort as the window is made. Returns the
-// exit status after the Danish line on standard error, nothing when there is a screen.
-std::optional<int> EndWithoutScreen();
+// Ends the program, with the Danish line on standard error and status 1, when the platform
+// Qt started has no screen to show the window on (a frame buffer platform without its
+// device): Qt would abort as the window is made. Returns when there is a screen.
+void EndWithoutScreen();
 
 // A message handler for the while QApplication starts its platform. Qt aborts with a core
 // dump when no platform starts (an unknown -platform, a plugin that fails where the check
