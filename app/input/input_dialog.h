@@ -11,8 +11,9 @@ class QWidget;
 
 namespace kalvorin {
 
-// The modal one-line input dialog: a prompt, a title, an empty text field, OK and Cancel.
-// Returns the text typed on OK, nothing on Cancel, Escape or the close box.
+// The modal one-line input dialog: a prompt, a title, an empty text field, OK and Cancel;
+// one for the window, shown again at each call. Returns the text typed on OK, nothing on
+// Cancel, Escape or the close box.
 std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QString& title);
 
 }  // namespace kalvorin

@@ -122,6 +122,13 @@ class ModalScript {
         QWidget* modal = OpenDialog();
         if (!modal || modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
+        // The window shows its input dialog again at every press: answered until it closes.
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog && !dialog->property("watched").toBool()) {
+            dialog->setProperty("watched", true);
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [dialog] { dialog->setProperty("answered", false); });
+        }
 
         Shown seen{modal->windowTitle(), {}, {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -139,7 +146,7 @@ class ModalScript {
         if (steps_.empty() || !steps_.front()(modal)) {
             failures << QStringLiteral("unexpected %1 \"%2\"")
                             .arg(QString::fromLatin1(modal->metaObject()->className()), seen.title);
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            if (dialog) dialog->reject();
         }
         if (!steps_.empty()) steps_.pop_front();
     }

@@ -30,6 +30,7 @@ class WindowConversionsTest : public WindowFixture {
     void reportsAnErrorAndGoesOn();
     void cancelIsQuiet_data();
     void cancelIsQuiet();
+    void opensEveryDialogEmptyWithTheKeyboardInItsField();
 };
 
 void WindowConversionsTest::convertsClockTimes_data() {
@@ -198,6 +199,43 @@ void WindowConversionsTest::cancelIsQuiet() {
     script.Escape();
     Press("Command1", script);
     QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+}
+
+void WindowConversionsTest::opensEveryDialogEmptyWithTheKeyboardInItsField() {
+    // The first dialog is left with a text typed and the keyboard on Annuller, and
+    // cancelled from there.
+    ModalScript script;
+    script.While([] {
+        QDialog* dialog = OpenDialog();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("12"));
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Annuller")) button->setFocus();
+        }
+    });
+    script.Click(QStringLiteral("Annuller"));
+    Press("Command1", script);
+
+    QString text = QStringLiteral("unread");
+    bool keyboardInField = false;
+    bool undoable = true;
+    QStringList captions;
+    script.While([&] {
+        QDialog* dialog = OpenDialog();
+        auto* field = dialog->findChild<QLineEdit*>();
+        text = field->text();
+        keyboardInField = dialog->focusWidget() == field;
+        undoable = field->isUndoAvailable();
+        for (auto* button : dialog->findChildren<QPushButton*>()) captions << button->text();
+    });
+    script.Type(Local(QStringLiteral("1,3")));
+    Press("Command1", script);
+    QCOMPARE(text, QString());
+    QVERIFY(keyboardInField);
+    QVERIFY(!undoable);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Annuller"), QStringLiteral("OK")}));
+    QCOMPARE(script.shown[1].title, QStringLiteral("0"));
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
 }
 
 QTEST_MAIN(WindowConversionsTest)
