@@ -4,8 +4,10 @@
 #include "input_dialog.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 
 #include "modal_dialog.h"
+#include "run_time_error.h"
 
 namespace kalvorin {
 
@@ -36,7 +38,14 @@ std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QS
     // Empty, without the last entry to undo back to; shown, it gives the field the keyboard.
     dialog.setTextValue(QString());
     if (ShowModal(parent, dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue();
+    const QString text = dialog.textValue();
+    // The field cuts what is typed or pasted into it at its length, and a field that is full
+    // cannot tell its own length from a longer text cut to it: such a text is not read.
+    const auto* field = dialog.findChild<QLineEdit*>();
+    if (field != nullptr && text.size() >= field->maxLength()) {
+        throw RunTimeError(ErrorKind::TypeMismatch);
+    }
+    return text;
 }
 
 }  // namespace kalvorin

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -55,6 +56,18 @@ class ModalScript {
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
                                     Qt::NoModifier);
             }
+            QTest::keyClick(edit, Qt::Key_Return);
+            return true;
+        });
+    }
+
+    // Pastes the text into the next input dialog with Ctrl+V and presses Enter.
+    void Paste(const QString& text) {
+        steps_.emplace_back([text](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            if (!edit) return false;
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(edit, Qt::Key_Return);
             return true;
         });
