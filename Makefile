@@ -9,6 +9,9 @@ FUZZ_DIR ?= build-fuzz
 BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 20
+# The memory benchmark's presses (RYD every 100) and the lines it then keeps.
+MEMORY_PRESSES ?= 10000
+MEMORY_LINES ?= 10000
 WINDOWS_DIR ?= build-windows
 # The Windows tests are built with the program unless this is OFF (make release).
 WINDOWS_TESTING ?= ON
@@ -87,7 +90,8 @@ tidy:
 # The conversions' benchmarks, a conversion into a long list, then start-up (to the mapped
 # window and to its first frame), memory and dialog against the program as at the commit
 # in bench/startup/baseline and two reference windows, under Xvfb without and with a
-# window manager, in a Release build.
+# window manager, in a Release build; then the memory a press and a line take, and what RYD
+# gives back, against the program as at the commit in bench/memory/baseline, under Xvfb.
 BENCH_CONFIGURE = cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DKALVORIN_BENCH=ON
 bench:
@@ -97,6 +101,7 @@ bench:
 	$(BENCH_DIR)/bench/conversions_bench
 	$(BENCH_DIR)/bench/list_append_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
+	scripts/run-memory-bench $(BENCH_DIR) $(MEMORY_PRESSES) $(MEMORY_LINES)
 
 # The Windows build's start-up under Wine against its baseline and an empty window built
 # the same way, measured by the same program as make bench's start-up.

@@ -39,7 +39,8 @@ class ConversionWindow {
     virtual std::string DecimalSeparator() const = 0;
 
     // Shows the modal input dialog and returns the text typed, or nothing when the
-    // user cancels it.
+    // user cancels it. Raises RunTimeError (TypeMismatch) for a text the dialog could
+    // not take whole.
     virtual std::optional<std::string> InputBox(const std::string& prompt,
                                                 const std::string& title) = 0;
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -77,6 +78,13 @@ int ShowModal(QWidget* window, QDialog& dialog) {
         // The keys typed ahead may have answered it already.
         if (dialog.isVisible()) loop.exec();
         typeAhead.Closed();
+    }
+    // Closed, the dialog has let go of its native window, which the toolkit (6.4) does
+    // without undoing the connection it made to its window when that window took the
+    // keyboard; shown again, it would be connected once more at every press.
+    if (QWindow* own = dialog.windowHandle(); own && own != QGuiApplication::focusWindow()) {
+        QObject::disconnect(own, &QWindow::focusObjectChanged, QGuiApplication::instance(),
+                            nullptr);
     }
     window->activateWindow();
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);

@@ -39,4 +39,8 @@ std::string RegionalDecimalSeparator();
 // than once the keyboard has been used.
 bool FocusAlwaysShown();
 
+// Hands the memory the program has freed back to the system, where its allocator keeps it:
+// a cleared list's lines, which the memory allocated after them would hold in the program.
+void ReturnFreedMemory();
+
 }  // namespace kalvorin

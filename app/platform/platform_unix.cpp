@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform.h"
 
 namespace kalvorin {
@@ -66,5 +70,13 @@ std::string RegionalDecimalSeparator() {
 // The toolkit reads no such setting of the Linux desktops: the focus is shown once the
 // keyboard has been used.
 bool FocusAlwaysShown() { return false; }
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // glibc gives back only the free memory at the top of its heaps by itself; the rest of
+    // the free pages it keeps until asked.
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace kalvorin

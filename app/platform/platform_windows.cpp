@@ -162,4 +162,7 @@ bool FocusAlwaysShown() {
     return SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0) != 0 && cues != FALSE;
 }
 
+// Not measured on Windows: nothing is asked of its heap.
+void ReturnFreedMemory() {}
+
 }  // namespace kalvorin

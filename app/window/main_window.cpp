@@ -257,8 +257,16 @@ void Form1::Command3_Click() {
     close();
 }
 
-void Form1::Command4_Click() { List1->clear(); }
+// The lines' memory is freed as the list is cleared, and returned to the system at once:
+// the allocations of the presses since would otherwise keep it with the program.
+void Form1::Command4_Click() {
+    List1->clear();
+    ReturnFreedMemory();
+}
 
-void Form1::Command5_Click() { List2->clear(); }
+void Form1::Command5_Click() {
+    List2->clear();
+    ReturnFreedMemory();
+}
 
 }  // namespace kalvorin

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -55,6 +56,18 @@ class ModalScript {
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
                                     Qt::NoModifier);
             }
+            QTest::keyClick(edit, Qt::Key_Return);
+            return true;
+        });
+    }
+
+    // Pastes the text into the next input dialog with Ctrl+V and presses Enter.
+    void Paste(const QString& text) {
+        steps_.emplace_back([text](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            if (!edit) return false;
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(edit, Qt::Key_Return);
             return true;
         });
@@ -122,6 +135,13 @@ class ModalScript {
         QWidget* modal = OpenDialog();
         if (!modal || modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
+        // The window shows its input dialog again at every press: answered until it closes.
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog && !dialog->property("watched").toBool()) {
+            dialog->setProperty("watched", true);
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [dialog] { dialog->setProperty("answered", false); });
+        }
 
         Shown seen{modal->windowTitle(), {}, {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -139,7 +159,7 @@ class ModalScript {
         if (steps_.empty() || !steps_.front()(modal)) {
             failures << QStringLiteral("unexpected %1 \"%2\"")
                             .arg(QString::fromLatin1(modal->metaObject()->className()), seen.title);
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            if (dialog) dialog->reject();
         }
         if (!steps_.empty()) steps_.pop_front();
     }

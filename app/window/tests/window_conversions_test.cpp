@@ -30,6 +30,9 @@ class WindowConversionsTest : public WindowFixture {
     void reportsAnErrorAndGoesOn();
     void cancelIsQuiet_data();
     void cancelIsQuiet();
+    void opensEveryDialogEmptyWithTheKeyboardInItsField();
+    void refusesAnEntryTheFieldCannotHold_data();
+    void refusesAnEntryTheFieldCannotHold();
 };
 
 void WindowConversionsTest::convertsClockTimes_data() {
@@ -198,6 +201,96 @@ void WindowConversionsTest::cancelIsQuiet() {
     script.Escape();
     Press("Command1", script);
     QCOMPARE(script.shown[1].title, Local(QStringLiteral("2,0441")));
+}
+
+void WindowConversionsTest::opensEveryDialogEmptyWithTheKeyboardInItsField() {
+    // The first dialog is left with a text typed and the keyboard on Annuller, and
+    // cancelled from there.
+    ModalScript script;
+    script.While([] {
+        QDialog* dialog = OpenDialog();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("12"));
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Annuller")) button->setFocus();
+        }
+    });
+    script.Click(QStringLiteral("Annuller"));
+    Press("Command1", script);
+
+    QString text = QStringLiteral("unread");
+    bool keyboardInField = false;
+    bool undoable = true;
+    QStringList captions;
+    script.While([&] {
+        QDialog* dialog = OpenDialog();
+        auto* field = dialog->findChild<QLineEdit*>();
+        text = field->text();
+        keyboardInField = dialog->focusWidget() == field;
+        undoable = field->isUndoAvailable();
+        for (auto* button : dialog->findChildren<QPushButton*>()) captions << button->text();
+    });
+    script.Type(Local(QStringLiteral("1,3")));
+    Press("Command1", script);
+    QCOMPARE(text, QString());
+    QVERIFY(keyboardInField);
+    QVERIFY(!undoable);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Annuller"), QStringLiteral("OK")}));
+    QCOMPARE(script.shown[1].title, QStringLiteral("0"));
+    QCOMPARE(Lines("List1"), QStringList{Local(QStringLiteral(" Tid 1,3 er 1,5"))});
+}
+
+void WindowConversionsTest::refusesAnEntryTheFieldCannotHold_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("blanks");  // pasted ahead of the number
+    QTest::addColumn<bool>("refused");
+    // The field holds 32767 characters; the number is 6 long.
+    for (const char* button : {"Command1", "Command2"}) {
+        const QByteArray prefix = QByteArray(button) + ": ";
+        // clang-format off
+        QTest::newRow(prefix + "a megabyte, cut to the field") << button << 1'000'000 << true;
+        QTest::newRow(prefix + "one more than the field")      << button << 32'762    << true;
+        QTest::newRow(prefix + "the field's length")           << button << 32'761    << true;
+        QTest::newRow(prefix + "one short of the field")       << button << 32'760    << false;
+        // clang-format on
+    }
+}
+
+void WindowConversionsTest::refusesAnEntryTheFieldCannotHold() {
+    QFETCH(QString, button);
+    QFETCH(int, blanks);
+    QFETCH(bool, refused);
+    Convert("Command1", QStringLiteral("1,3"));
+    Convert("Command2", QStringLiteral("1,5"));
+    const QStringList list1 = Lines("List1");
+    const QStringList list2 = Lines("List2");
+
+    // Blanks around a number are read past: cut anywhere in them, the text left would
+    // still be the number, and converted.
+    const QString number = Local(QStringLiteral("2,0441"));
+    ModalScript script;
+    script.Paste(number + QString(blanks, QLatin1Char(' ')));
+    if (refused) script.Acknowledge();
+    Press(button.toLatin1().constData(), script);
+    const bool left = button == QLatin1String("Command1");
+    if (!refused) {
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(Lines("List1").size(), list1.size() + (left ? 1 : 0));
+        QCOMPARE(Lines("List2").size(), list2.size() + (left ? 0 : 1));
+        QVERIFY(Lines(left ? "List1" : "List2").last().contains(number));
+        return;
+    }
+    QCOMPARE(script.shown.size(), 2);
+    QCOMPARE(script.shown[1].title, QStringLiteral("KALVORIN 2"));
+    QVERIFY2(script.shown[1].text.startsWith(QStringLiteral("Det indtastede er ikke et tal.")),
+             qPrintable(script.shown[1].text));
+    QCOMPARE(Lines("List1"), list1);
+    QCOMPARE(Lines("List2"), list2);
+    // The entry field unchanged, and the next dialog empty and at work.
+    script.Type(Local(QStringLiteral("2,75")));
+    Press("Command1", script);
+    QCOMPARE(script.shown.last().title, Local(QStringLiteral("1,3")));
+    QCOMPARE(Lines("List1").size(), list1.size() + 1);
 }
 
 QTEST_MAIN(WindowConversionsTest)
