@@ -6,9 +6,10 @@
 Starts, each on its own and all in a fresh directory: a session bus, an X server with a
 window manager, the accessibility bus, the speech server with its silent module, Orca,
 and the program under a Danish setting. Then types on the keyboard as a blind user does
-and reads back what Orca said from its debug log: a conversion, a wrong entry, a second
-conversion typed ahead, Tab into the list and Down, and RYD. The objects that say they have the focus are read through the
-accessibility bus as well. Every wait is bounded; every process started is ended.
+and reads back what Orca said from its debug log: a conversion, a wrong entry, Tab into the
+list straight after its report and back, a second conversion typed ahead, Tab into the list
+again (now of two lines) and Down, and RYD. The objects that say they have the focus are read
+through the accessibility bus as well. Every wait is bounded; every process started is ended.
 
 Usage: screen_reader_test.py PROGRAM
 """
@@ -416,6 +417,21 @@ def main():
         check(sum(line in s for s in conversion_and_error) == 1,
               f"the line not said exactly once: {conversion_and_error}")
 
+        # Tab into the list straight after the report, then back to the button. Orca counts
+        # the list's lines here, before the second line is added: the next Tab must count
+        # them again.
+        session.mark()
+        session.key("Tab")
+        session.expect("the list after the report", r"Tidspunkter i decimaltal")
+        session.expect("its one line", r"(?i)\b1 item\b")
+        session.expect("the line after the report", re.escape(line))
+        after_report = session.said_since_mark()
+        check(session.focused_objects() == [("list item", line)],
+              f"in the list after the report the focus is on {session.focused_objects()}")
+        session.mark()
+        session.key("shift+Tab")
+        session.expect("the button again", r"^Tidspunkt\b")
+
         # A second line, typed in one go before the dialog is up.
         second = " Tid 1,3 er 1,5"
         session.mark()
@@ -459,7 +475,8 @@ def main():
         check(session.focused_objects() == [("push button", "RYD tidspunkter i decimaltal")],
               f"after RYD the focus is on {session.focused_objects()}")
 
-        for name, said in (("conversion", conversion), ("error", error), ("Tab", tab),
+        for name, said in (("conversion", conversion), ("error", error),
+                           ("Tab after the report", after_report), ("Tab", tab),
                            ("Down", down), ("RYD", cleared)):
             print(f"{name}: {said}")
         return 0

@@ -3,6 +3,7 @@
 
 #include "list_box_accessible.h"
 
+#include <QHash>
 #include <QWindow>
 
 #include "list_box.h"
@@ -122,5 +123,25 @@ QAccessible::State ListBoxAccessible::state() const {
     if (list->hasFocus() && list->currentRow() >= 0) state.focused = false;
     return state;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void* ListBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::AttributesInterface) {
+        return static_cast<QAccessibleAttributesInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QList<QAccessible::Attribute> ListBoxAccessible::attributeKeys() const {
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ListBoxAccessible::attributeValue(QAccessible::Attribute key) const {
+    if (key != QAccessible::Attribute::Custom) return {};
+    const QHash<QString, QString> attributes{
+        {QStringLiteral("setsize"), QString::number(childCount())}};
+    return QVariant::fromValue(attributes);
+}
+#endif
 
 }  // namespace kalvorin

@@ -6,6 +6,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -114,6 +115,7 @@ class WindowAccessibilityTest : public WindowFixture {
     void announcesAnEmptiedList_data();
     void announcesAnEmptiedList();
     void tellsTheCurrentLineAndOneFocus();
+    void givesItsNumberOfLinesAfresh();
     void isAFrameToAScreenReader();
     void labelsTheDialogsField();
 };
@@ -257,6 +259,36 @@ void WindowAccessibilityTest::tellsTheCurrentLineAndOneFocus() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focused(), QStringList{button + QStringLiteral(" Decimaltal")});
     QVERIFY(!list1->child(1)->state().focused);
+}
+
+// A screen reader that remembers the lines it counted in a list reads their number from
+// the list's attributes, as it is now: after a line is appended, and after RYD.
+void WindowAccessibilityTest::givesItsNumberOfLinesAfresh() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ScreenReader reader;
+    QVERIFY(reader.Listening());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Control<QWidget>("List1"));
+    QAccessibleAttributesInterface* attributes = list->attributesInterface();
+    QVERIFY(attributes);
+    QCOMPARE(attributes->attributeKeys(), QList{QAccessible::Attribute::Custom});
+    const auto setSize = [attributes] {
+        return attributes->attributeValue(QAccessible::Attribute::Custom)
+            .value<QHash<QString, QString>>()
+            .value(QStringLiteral("setsize"));
+    };
+    QCOMPARE(setSize(), QStringLiteral("0"));
+    Convert("Command1", QStringLiteral("2,0441"));
+    QCOMPARE(setSize(), QStringLiteral("1"));
+    Convert("Command1", QStringLiteral("1,3"));
+    QCOMPARE(setSize(), QStringLiteral("2"));
+    auto* clear = Control<QPushButton>("Command4");
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Space);
+    QCOMPARE(setSize(), QStringLiteral("0"));
+    QVERIFY(!attributes->attributeValue(QAccessible::Attribute::Level).isValid());
+#else
+    QSKIP("Qt 6.4 passes no attributes of an object on to a screen reader");
+#endif
 }
 
 void WindowAccessibilityTest::isAFrameToAScreenReader() {
