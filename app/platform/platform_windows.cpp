@@ -5,8 +5,12 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <QApplication>
+#include <QDialog>
+
 #include <array>
 
+#include "answer_box.h"
 #include "platform.h"
 
 namespace kalvorin {
@@ -14,7 +18,7 @@ namespace kalvorin {
 namespace {
 
 // A text for a console or a file: its paragraphs wrapped at the words to the 80 columns
-// of a console window, with Windows' line ends. A message box wraps them itself.
+// of a console window, with Windows' line ends. A box wraps them itself.
 QString WindowsLines(const QString& text) {
     constexpr qsizetype kColumns = 79;
     QString lines;
@@ -72,6 +76,15 @@ void Box(const QString& text, UINT icon) {
     MessageBoxW(nullptr, wide.c_str(), L"KALVORIN 2", MB_OK | icon | MB_SETFOREGROUND);
 }
 
+// Before the program's own application exists: one for the box alone.
+void ShowInOwnBox(const QString& text) {
+    int argc = 1;
+    std::array<char, 10> name{"kalvorin2"};
+    std::array<char*, 2> argv{name.data(), nullptr};
+    const QApplication application(argc, argv.data());
+    MakeAnswerBox(text)->exec();
+}
+
 }  // namespace
 
 QStringList ProgramArguments(int argc, char* argv[]) {
@@ -96,22 +109,37 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 bool AsksForHelp(const QString& argument) { return argument == QLatin1String("/?"); }
 
 QString HelpText(const QString& /*program*/, const QString& /*qtOptionLines*/) {
-    // Qt's options are taken but not listed: most of them serve X11 and developers.
+    // Of Qt's options only those a Windows user has a use for: the rest serve X11 or
+    // developers. Each row is one line of a console, with its columns kept; a box sets them
+    // as a table (answer_box.h).
+    struct Row {
+        const char* option;
+        const char* does;
+    };
+    constexpr std::array rows{
+        Row{"/?, -h, --help", "Viser denne hjælp."},
+        Row{"-v, --version", "Viser programmets version."},
+        Row{"-style stil", "Vinduets stil: windowsvista, windows eller fusion."},
+        Row{"-stylesheet fil", "Tegner vinduet efter et Qt-stylesheet i filen."},
+    };
+    QString table;
+    for (const Row& row : rows) {
+        table += (QStringLiteral("  ") + QString::fromUtf8(row.option)).leftJustified(21) +
+                 QString::fromUtf8(row.does) + QLatin1Char('\n');
+    }
     return QStringLiteral(
-        "KALVORIN 2 omregner tid mellem tidspunkt (H,MMSS) og decimaltimer, i et vindue.\n"
-        "\n"
-        "kalvorin2 [/? | --help | --version]\n"
-        "\n"
-        "  /?, -h, --help    Viser denne hjælp.\n"
-        "  -v, --version     Viser programmets version.\n"
-        "\n"
-        "Programmet åbner ingen fil: start det, og skriv tallene i vinduet. Tallene skrives "
-        "med decimaltegnet fra Windows' talformat (Kontrolpanel > Område > Yderligere "
-        "indstillinger).\n"
-        "\n"
-        "Qt's egne tilvalg til vinduet, som -style fusion og -reverse, tages også.\n"
-        "\n"
-        "Afslutningskode: 0 når alt gik godt, 2 ved forkert brug.\n");
+               "KALVORIN 2 omregner tid mellem tidspunkt (H,MMSS) og decimaltimer, i et vindue.\n"
+               "\n"
+               "kalvorin2 [tilvalg]\n"
+               "\n") +
+           table +
+           QStringLiteral(
+               "\n"
+               "Programmet åbner ingen fil: start det, og skriv tallene i vinduet. Tallene "
+               "skrives med decimaltegnet fra Windows' talformat (Kontrolpanel > Område > "
+               "Yderligere indstillinger).\n"
+               "\n"
+               "Afslutningskode: 0 når alt gik godt, 2 ved forkert brug.\n");
 }
 
 QString MistakeText(const QString& /*program*/, const QString& complaint) {
@@ -132,7 +160,11 @@ void ShowAnswer(const QString& text) {
     if (Redirected(output)) {
         WriteUtf8(output, text);
     } else if (!WriteToParentConsole(text)) {
-        Box(text, MB_ICONINFORMATION);
+        if (HasTable(text)) {
+            ShowInOwnBox(text);
+        } else {
+            Box(text, MB_ICONINFORMATION);
+        }
     }
 }
 

@@ -105,6 +105,63 @@ wait_windows 1 || fail "clicks: the last dialog did not close"
 expect_list "clicks during the dialog" " Tid 1 er 1| Tid 2 er 2"
 stop
 
+# Clicks the window's close box, in the title bar openbox draws above the window's top
+# right-hand corner.
+close_box() {
+    local x y width
+    read -r x y width < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+             /Width/ {w = $2} END {print x, y, w}')
+    xdotool mousemove $((x + width - 11)) $((y - 11)) click 1
+}
+# Fails unless the program ends, with status 0, within a few seconds: as long as a user
+# waits for a program asked to end. It is then stopped.
+expect_ended() {  # WHAT
+    local status=0
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        fail "$1: the program still runs, showing $(windows)"
+        stop
+        return 0
+    fi
+    wait "$program_pid" || status=$?
+    ((status == 0)) || fail "$1: the program ended with status $status"
+    [[ -z $(windows) ]] || fail "$1: left $(windows)"
+}
+
+# Asked to end from outside (SIGTERM as kill and the desktops send it; SIGHUP as the session
+# or the terminal ends), the program ends at once, as SLUT ends it, with a dialog up and
+# something typed into it too. The user's own close box while a dialog is up does nothing:
+# the window takes no input then, and the dialog keeps what was typed into it.
+for signal in TERM HUP; do
+    for dialog in up none; do
+        start
+        if [[ $dialog == up ]]; then
+            xdotool key space
+            wait_windows 2 || fail "SIG$signal: no dialog"
+            xdotool key 3
+        fi
+        kill -s "$signal" "$program_pid"
+        expect_ended "SIG$signal with a dialog $dialog"
+    done
+done
+start
+xdotool key space
+wait_windows 2 || fail "close box: no dialog"
+xdotool key 5
+close_box
+# As long as the window manager takes to send the close, had it ended the program.
+sleep 0.5
+[[ $(windows) == "0|KALVORIN 2|" ]] || fail "the close box with a dialog up: $(windows)"
+xdotool key Return
+wait_windows 1 || fail "close box: Enter did not close the dialog"
+expect_list "the close box with a dialog up" " Tid 5 er 5"
+close_box
+expect_ended "the close box"
+
 # The dialog is the window's own: transient for the window itself, and modal to the
 # window manager. Minimised, it takes the window with it, and comes back with the window.
 start

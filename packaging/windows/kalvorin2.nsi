@@ -167,7 +167,8 @@ Function ${UN}CloseRunning
     ${EndIf}
 close:
     DetailPrint "Lukker ${NAME}"
-    ; Without /f taskkill asks the program's windows to close, as their close button does.
+    ; Without /f taskkill posts WM_CLOSE to the program's windows, which the program takes as
+    ; a request from outside: it ends at once, with a dialog up too.
     nsExec::Exec '"$SYSDIR\taskkill.exe"$R9'
     Pop $0
     ${For} $0 1 100

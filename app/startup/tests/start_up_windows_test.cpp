@@ -16,8 +16,8 @@
 using namespace kalvorin;
 
 // The command line on Windows: the help in Windows' words, /? among the switches, and
-// the real program answering in a message box, in a file it was redirected to, or in the
-// console it was started from.
+// the real program answering in a message box (the help in a box of its own, which keeps
+// its table), in a file it was redirected to, or in the console it was started from.
 class StartUpWindowsTest : public QObject {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ class StartUpWindowsTest : public QObject {
     void readsTheCommandLine();
     void answersInAMessageBox_data();
     void answersInAMessageBox();
+    void showsTheHelpInABoxOfItsOwn_data();
+    void showsTheHelpInABoxOfItsOwn();
     void writesToARedirectedOutput();
     void writesToTheConsoleItWasStartedFrom();
 };
@@ -57,6 +59,8 @@ struct Box {
 struct Search {
     DWORD process;
     HWND found;
+    // The window class looked for: Windows' message box.
+    const wchar_t* kind = L"#32770";
 };
 
 BOOL CALLBACK FindBox(HWND window, LPARAM search) {
@@ -66,7 +70,7 @@ BOOL CALLBACK FindBox(HWND window, LPARAM search) {
     std::array<wchar_t, 16> kind{};
     GetClassNameW(window, kind.data(), static_cast<int>(kind.size()));
     if (owner == wanted->process && IsWindowVisible(window) &&
-        std::wstring(kind.data()) == L"#32770") {
+        std::wstring(kind.data()).starts_with(wanted->kind)) {
         wanted->found = window;
         return FALSE;
     }
@@ -76,7 +80,8 @@ BOOL CALLBACK FindBox(HWND window, LPARAM search) {
 // Starts the program as Explorer does, with no console and no standard handles, waits for
 // the message box it shows, reads it, presses OK and returns what it showed and the
 // program's exit status.
-Box RunInExplorer(const QStringList& arguments, DWORD flags = DETACHED_PROCESS) {
+Box RunInExplorer(const QStringList& arguments, DWORD flags = DETACHED_PROCESS,
+                  const wchar_t* kind = L"#32770") {
     std::wstring line = L"\"" + QDir::toNativeSeparators(Executable()).toStdWString() + L"\"";
     for (const QString& argument : arguments) {
         line += L" \"" + argument.toStdWString() + L"\"";
@@ -90,7 +95,7 @@ Box RunInExplorer(const QStringList& arguments, DWORD flags = DETACHED_PROCESS) 
                         &start, &process)) {
         return box;
     }
-    Search search{process.dwProcessId, nullptr};
+    Search search{process.dwProcessId, nullptr, kind};
     for (int tries = 0; tries < 300 && search.found == nullptr; ++tries) {
         if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
         EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
@@ -102,7 +107,9 @@ Box RunInExplorer(const QStringList& arguments, DWORD flags = DETACHED_PROCESS) 
         // The message's static text has the id 0xFFFF in every message box.
         GetDlgItemTextW(search.found, 0xFFFF, text.data(), static_cast<int>(text.size()));
         box.text = QString::fromWCharArray(text.data());
+        // OK in a message box; a box of Qt's own is closed, as its close box closes it.
         PostMessageW(search.found, WM_COMMAND, IDOK, 0);
+        PostMessageW(search.found, WM_CLOSE, 0, 0);
     }
     if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 99);
@@ -166,8 +173,6 @@ void StartUpWindowsTest::answersInAMessageBox_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("textStart");
-    QTest::newRow("/?") << QStringList{"/?"} << 0 << kHelpStart;
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << kHelpStart;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "KALVORIN 2 1.00";
     QTest::newRow("a dropped file") << QStringList{"C:\\Users\\Lis\\Tider i maj.txt"} << 2
                                     << "Programmet tager ingen fil.\n\nUventet argument "
@@ -188,6 +193,21 @@ void StartUpWindowsTest::answersInAMessageBox() {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY2(text.startsWith(textStart), qPrintable(text));
     QCOMPARE(static_cast<int>(box.status), status);
+}
+
+void StartUpWindowsTest::showsTheHelpInABoxOfItsOwn_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("/?") << QStringLiteral("/?");
+    QTest::newRow("--help") << QStringLiteral("--help");
+}
+
+void StartUpWindowsTest::showsTheHelpInABoxOfItsOwn() {
+    QFETCH(QString, argument);
+    // A window of Qt's, not Windows' message box: its texts are the toolkit's to draw, and
+    // answer_box_windows_test reads them.
+    const Box box = RunInExplorer({argument}, DETACHED_PROCESS, L"Qt");
+    QCOMPARE(box.title, QStringLiteral("KALVORIN 2"));
+    QCOMPARE(static_cast<int>(box.status), 0);
 }
 
 void StartUpWindowsTest::writesToARedirectedOutput() {

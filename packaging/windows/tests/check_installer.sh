@@ -9,13 +9,14 @@
 # - an install for the current user only, then one for all users: the first is removed;
 # - an uninstall while a kalvorin2.exe that does not close runs: it fails with status 3 and
 #   changes nothing;
-# - an uninstall while the program runs: it is closed, and when the command returns the
-#   folder, the shortcuts and the entry are gone and the prefix is as it was before.
-# Usage: check_installer.sh SETUP_EXE FOLDER DISPLAY UNCLOSABLE_EXE -- WINE_RUN...
+# - an uninstall while the program runs with its input dialog up: it is closed, and when
+#   the command returns the folder, the shortcuts and the entry are gone and the prefix is
+#   as it was before.
+# Usage: check_installer.sh SETUP_EXE FOLDER DISPLAY UNCLOSABLE_EXE OPEN_DIALOG_EXE -- WINE_RUN...
 set -euo pipefail
-setup=$1 folder=$2 unclosable=$4
+setup=$1 folder=$2 unclosable=$4 open_dialog=$5
 export DISPLAY=$3
-shift 5
+shift 6
 wine_run=("$@")
 # shellcheck source=fresh_prefix.sh
 source "$(dirname "$0")/fresh_prefix.sh"
@@ -161,8 +162,9 @@ kill_all
 wait
 cp program.exe "$programs_dir/kalvorin2.exe"
 
-step "silent uninstall while the program runs"
+step "silent uninstall while the program runs with its input dialog up"
 start_program "$programs_win\\kalvorin2.exe"
+run "$open_dialog" || fail "the program opened no input dialog"
 expect_status 0 "$programs_win\\uninstall.exe" /S
 # At once, not after Wine's programs have ended: the command must have waited.
 [[ ! -e $programs_dir ]] || fail "left behind when the uninstall returned: $(find "$programs_dir")"
