@@ -3,17 +3,17 @@
 
 ; The Windows installer, in Danish: welcome, licences, all users or only me, folder,
 ; install, finish. It closes a running KALVORIN 2 (with consent, or on its own when silent)
-; and removes an earlier install, wherever it is, before installing, so that there is only
-; ever one. The folder gets uninstall.exe, which runs the uninstaller proper (uninst.exe)
-; and waits for it.
+; and removes an earlier install, wherever it is, an install from the MSI included, before
+; installing, so that there is only ever one. The folder gets uninstall.exe, which runs the
+; uninstaller proper (uninst.exe) and waits for it.
 ;
 ; Command line: /S silent; /D=FOLDER (last) the folder; /AllUsers or /CurrentUser; /DESKTOP
 ; a desktop shortcut too. Exit status: 0 installed, 1 cancelled, 2 failed, 3 KALVORIN 2 is
 ; running and did not close.
 ;
 ; makensis gets VERSION, FOLDER (the shipped folder), LISTS (where the deploy step wrote the
-; file lists), LICENCE (the licence page's text), WAITER (uninstall.exe), ICON, OUTFILE and
-; SIZE_KB with /D.
+; file lists), LICENCE (the licence page's text), WAITER (uninstall.exe), ICON, OUTFILE,
+; SIZE_KB and MSI_UPGRADE_CODE (the MSI's, from kalvorin2.wxs) with /D.
 Unicode true
 ; A 64-bit installer: the 32-bit default would install into the 32-bit views of Program
 ; Files and the registry, and does nothing at all under a 64-bit Wine.
@@ -28,6 +28,8 @@ ManifestDPIAware true
 ; The same key under HKLM (all users) or HKCU (only me): the uninstall entry, and where the
 ; earlier install is found.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\KALVORIN2"
+; Where the MSI notes the folder it installed into (kalvorin2.wxs).
+!define MSI_KEY "Software\KALVORIN\KALVORIN 2"
 !define EXIT_CANCELLED 1
 !define EXIT_FAILED 2
 !define EXIT_RUNNING 3
@@ -193,6 +195,7 @@ FunctionEnd
 Var EarlierAllUsers
 Var GivenFolder
 Var EarlierCurrentUser
+Var MsiFolder
 
 Function .onInit
     SetRegView 64
@@ -207,6 +210,12 @@ Function .onInit
     ${EndIf}
     ReadRegStr $EarlierAllUsers HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ReadRegStr $EarlierCurrentUser HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ; The folder of an MSI install, without the backslash Windows Installer ends it with.
+    ReadRegStr $MsiFolder HKLM "${MSI_KEY}" "InstallFolder"
+    StrCpy $0 $MsiFolder "" -1
+    ${If} $0 == "\"
+        StrCpy $MsiFolder $MsiFolder -1
+    ${EndIf}
 FunctionEnd
 
 ; Removes the install in folder $0 with its own uninstaller, silently, waiting for it.
@@ -236,6 +245,37 @@ Function RemoveEarlierIn
     ${EndIf}
 FunctionEnd
 
+; Removes every install from the MSI, of any version (they share its upgrade code), with
+; msiexec, silently, waiting for it; stops with EXIT_FAILED when one is not removed whole.
+Function RemoveMsiInstalls
+    StrCpy $2 ""
+    ${Do}
+        System::Call 'msi::MsiEnumRelatedProductsW(w "${MSI_UPGRADE_CODE}", i 0, i 0, w .r0) i .r1'
+        ${If} $1 <> 0
+            Return
+        ${EndIf}
+        ${If} $0 == $2
+            ; Still there after its removal reported success.
+            StrCpy $1 "?"
+        ${Else}
+            StrCpy $2 $0
+            DetailPrint "Fjerner den tidligere installation fra MSI-pakken ($0)"
+            ExecWait '"$SYSDIR\msiexec.exe" /x $0 /qn' $1
+        ${EndIf}
+        ${If} $1 == 3010
+            ; Removed, but with files in use that go only when Windows restarts, which
+            ; would take those installed now with them.
+            MessageBox MB_OK|MB_ICONSTOP "Den tidligere installation af ${NAME} fra MSI-pakken er fjernet, men nogle af dens filer fjernes først, når computeren genstartes. Genstart computeren, og installer så igen." /SD IDOK
+            SetErrorLevel ${EXIT_FAILED}
+            Quit
+        ${ElseIf} $1 != 0
+            MessageBox MB_OK|MB_ICONSTOP "Den tidligere installation af ${NAME} fra MSI-pakken kunne ikke fjernes (status $1). Intet er ændret." /SD IDOK
+            SetErrorLevel ${EXIT_FAILED}
+            Quit
+        ${EndIf}
+    ${Loop}
+FunctionEnd
+
 Section "Install"
     ; Nothing is changed before the program is closed, here and in the earlier folders.
     StrCpy $R0 $INSTDIR
@@ -243,6 +283,9 @@ Section "Install"
     Call CloseRunning
     StrCpy $R1 $EarlierCurrentUser
     Call CloseRunning
+    StrCpy $R1 $MsiFolder
+    Call CloseRunning
+    Call RemoveMsiInstalls
     StrCpy $0 $EarlierAllUsers
     Call RemoveEarlierIn
     StrCpy $0 $EarlierCurrentUser

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 KALVORIN
 # Builds the MSI of the shipped folder with wixl, in the folder that holds the folder,
-# kalvorin2.wxs and kalvorin2.ico (wixl finds files relative to the .wxs). The same folder
-# and version give the same bytes on every build: see the steps below.
+# kalvorin2.wxs, kalvorin2.ico and msi_close_program.dll (wixl finds files relative to the
+# .wxs). The same folder and version give the same bytes on every build: see the steps below.
 # Usage: make_msi.sh VERSION FOLDER_NAME OUTPUT
 set -euo pipefail
 version=$1 name=$2 out=$3

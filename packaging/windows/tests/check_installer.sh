@@ -91,17 +91,6 @@ check_only() {
         [[ $candidate == "$dir" || ! -e $candidate ]] || fail "an orphaned install in $candidate"
     done
 }
-window_shown() { xwininfo -root -tree 2>/dev/null | grep -q '"KALVORIN 2": ("kalvorin2.exe"'; }
-# Starts the program WIN and waits for its window (told from other tests' windows of the
-# same title by its class, the .exe).
-start_program() {
-    run "$1" >/dev/null 2>&1 &
-    for _ in $(seq 300); do
-        window_shown && return
-        sleep 0.1
-    done
-    fail "$1 showed no window"
-}
 # Everything an uninstall could change: the files with their contents, and the entry.
 state() {
     (cd "$prefix/drive_c" && find . -path ./windows -prune -o -type f ! -ipath '*/temp/*' \

@@ -3,18 +3,22 @@
 # SPDX-FileCopyrightText: 2026 KALVORIN
 # The MSI in a fresh prefix, as a managed install runs it: msiexec /i /qn puts the shipped
 # folder into Program Files with a Start-menu entry and one entry in the list of installed
-# programs; a newer MSI, made from the same sources with a higher version, replaces it and
-# leaves one entry; msiexec /x /qn then leaves the prefix as it was.
-# Usage: check_msi.sh MSI FOLDER MAKE_MSI -- WINE_RUN...
+# programs; a newer MSI, made from the same sources with a higher version, replaces it while
+# the program runs, which it closes, and leaves one entry; msiexec /x /qn while a
+# kalvorin2.exe that does not close runs fails with 1603 and changes nothing; msiexec /x /qn
+# while the program runs closes it and leaves the prefix as it was.
+# Usage: check_msi.sh MSI FOLDER MAKE_MSI DISPLAY UNCLOSABLE_EXE -- WINE_RUN...
 #   MAKE_MSI is make_msi.sh; the newer MSI is made with it beside the folder.
 set -euo pipefail
-msi=$1 folder=$2 make_msi=$3
-shift 4
+msi=$1 folder=$2 make_msi=$3 unclosable=$5
+export DISPLAY=$4
+shift 6
 wine_run=("$@")
 # shellcheck source=fresh_prefix.sh
 source "$(dirname "$0")/fresh_prefix.sh"
 
 install_dir="$prefix/drive_c/Program Files/KALVORIN 2"
+install_win='C:\Program Files\KALVORIN 2'
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # What is in the prefix, files, folders and registry keys, as in check_installer.sh; and
@@ -73,15 +77,41 @@ step "msiexec /i /qn"
 timeout 300 "${wine_run[@]}" --linger 0 msiexec /i 'C:\kalvorin2.msi' /qn || fail "msiexec /i failed"
 wait_all
 check_installed 1.00
-step "the newer MSI over it"
-timeout 300 "${wine_run[@]}" --linger 0 msiexec /i 'C:\kalvorin2-newer.msi' /qn ||
-    fail "msiexec /i of the newer MSI failed"
+step "the newer MSI over it while the program runs: it is closed first"
+start_program "$install_win\\kalvorin2.exe"
+status=$(msiexec_status /i 'C:\kalvorin2-newer.msi' /qn)
+[[ $status == 0 ]] || fail "msiexec /i of the newer MSI: status $status"
+window_shown && fail "the running program was not closed"
 wait_all
 check_installed 1.0.1
-step "msiexec /x /qn"
-timeout 300 "${wine_run[@]}" --linger 0 msiexec /x 'C:\kalvorin2-newer.msi' /qn || fail "msiexec /x failed"
+
+# Everything a failed removal could change: the files with their contents, and the entry.
+state() {
+    (cd "$prefix/drive_c" && find . -path ./windows -prune -o -type f ! -ipath '*/temp/*' \
+        -print0 | sort -z | xargs -0 md5sum)
+    entries
+}
+step "msiexec /x /qn while a kalvorin2.exe that does not close runs: 1603, nothing changed"
+cp "$install_dir/kalvorin2.exe" program.exe
+cp "$unclosable" "$install_dir/kalvorin2.exe"
+run "$install_win\\kalvorin2.exe" >/dev/null 2>&1 &
+wait_for_process
+state >msi_running_before.txt
+status=$(msiexec_status /x 'C:\kalvorin2-newer.msi' /qn)
+[[ $status == 1603 ]] || fail "msiexec /x while it runs: status $status, not 1603"
+state >msi_running_after.txt
+diff msi_running_before.txt msi_running_after.txt || fail "the failed removal changed something"
+kill_all
+wait
+cp program.exe "$install_dir/kalvorin2.exe"
+
+step "msiexec /x /qn while the program runs: it is closed, and nothing is left"
+start_program "$install_win\\kalvorin2.exe"
+status=$(msiexec_status /x 'C:\kalvorin2-newer.msi' /qn)
+[[ $status == 0 ]] || fail "msiexec /x: status $status"
+window_shown && fail "the running program was not closed"
 [[ ! -e $install_dir ]] || fail "left behind: $(find "$install_dir")"
 [[ -z $(entries) ]] || fail "the entry is left behind: $(entries)"
 snapshot >msi_after.txt
 diff msi_before.txt msi_after.txt || fail "the prefix differs after msiexec /x (- before, + after)"
-echo "installed, upgraded and removed without a trace"
+echo "installed, upgraded and removed while running without a trace, and refused to remove what would not close"

@@ -6,7 +6,8 @@
 # dated with the commit's date; an MSI of other content has another package code, and one
 # of another version another product code too.
 # Usage: check_msi_codes.sh MSI FOLDER MAKE_MSI
-#   FOLDER is the shipped folder the MSI was made of, beside kalvorin2.wxs and kalvorin2.ico.
+#   FOLDER is the shipped folder the MSI was made of, beside kalvorin2.wxs, kalvorin2.ico and
+#   msi_close_program.dll.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 msi=$1 folder=$2 make_msi=$3
@@ -17,6 +18,7 @@ work=$PWD/msi_codes
 rm -rf "$work"
 mkdir -p "$work/elsewhere"
 cp -a "$folder" "$(dirname "$folder")/kalvorin2.wxs" "$(dirname "$folder")/kalvorin2.ico" \
+    "$(dirname "$folder")/msi_close_program.dll" \
     "$work/elsewhere/"
 
 # The package code (the summary's revision number), the product code, and the two dates,
