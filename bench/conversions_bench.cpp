@@ -56,6 +56,15 @@ void ClockToDecimalText(benchmark::State& state) {
 }
 BENCHMARK(ClockToDecimalText);
 
+// The entry as its line shows it, from the digits the split used.
+void ClockToDecimalEntryText(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kalvorin::ClockEntryText(kValues[i++ % kValues.size()], ","));
+    }
+}
+BENCHMARK(ClockToDecimalEntryText);
+
 // The split of the entry's shortest decimal into hours, minutes and rounded seconds.
 void DecimalToClockArithmetic(benchmark::State& state) {
     std::size_t i = 0;

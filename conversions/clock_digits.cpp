@@ -4,7 +4,8 @@
 #include "clock_digits.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "shortest_decimal.h"
 
 namespace kalvorin {
 
@@ -19,18 +20,25 @@ std::uint32_t ReadWhole(std::string_view digits) {
 }  // namespace
 
 ClockDigits SplitByDigits(float entry) {
+    // The digits the line shows the entry with, so that the split cannot differ from them.
+    const ShortestDecimal typed = ShortestDigits(entry);
     ClockDigits clock;
-    clock.negative = std::signbit(entry);
-    // Below 2^23 the shortest fixed form has at most 7 whole and about 50 fraction digits.
-    char buffer[96];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(entry), std::chars_format::fixed);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t point = text.find('.');
-
-    std::string fraction(point == std::string_view::npos ? "" : text.substr(point + 1));
+    clock.negative = typed.negative;
+    // Below 2^23 the first digit is at most the millions; a tiny entry has about 50 zeros
+    // after the separator before its digits.
+    std::string whole = "0";
+    std::string fraction;
+    if (typed.exponent >= 0) {
+        const auto wholeDigits = static_cast<std::size_t>(typed.exponent) + 1;
+        whole = typed.digits.substr(0, wholeDigits);
+        whole.resize(wholeDigits, '0');
+        if (typed.digits.size() > wholeDigits) fraction = typed.digits.substr(wholeDigits);
+    } else if (!typed.digits.empty()) {
+        fraction.assign(static_cast<std::size_t>(-typed.exponent - 1), '0');
+        fraction += typed.digits;
+    }
     if (fraction.size() < 4) fraction.resize(4, '0');
-    clock.hours = ReadWhole(text.substr(0, point));
+    clock.hours = ReadWhole(whole);
     clock.minutes = (fraction[0] - '0') * 10 + (fraction[1] - '0');
     clock.seconds = fraction.substr(2);
     return clock;

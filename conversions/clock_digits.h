@@ -20,7 +20,8 @@ struct ClockDigits {
 };
 
 // Splits an entry whose magnitude is below 2^23 by the shortest decimal that reads back as
-// it, which is what the user typed for any clock time of up to seven significant digits.
+// it, which is what the user typed for any clock time of up to seven significant digits,
+// and the digits the line shows the entry with.
 // Splitting the binary value instead would turn 1,3 (held as 1,29999995) into
 // 1 h 29 m 99,99962 s. A negative time is the negative of its magnitude.
 ClockDigits SplitByDigits(float entry);

@@ -12,6 +12,7 @@
 #include "float_faults.h"
 #include "number_entry.h"
 #include "number_text.h"
+#include "shortest_decimal.h"
 
 namespace kalvorin {
 
@@ -79,6 +80,10 @@ std::string DecimalHoursText(float entry, std::string_view decimalSeparator) {
     return ExactText(SplitByDigits(entry), decimalSeparator);
 }
 
+std::string ClockEntryText(float ClockEntry, std::string_view decimalSeparator) {
+    return FormatShortest(ShortestDigits(ClockEntry), decimalSeparator);
+}
+
 void ClockToDecimal(ConversionWindow& window, ClockFields& fields) {
     const std::optional<float> entry = PromptNumber(window, fields.ClockEntry);
     if (!entry) return;
@@ -88,7 +93,7 @@ void ClockToDecimal(ConversionWindow& window, ClockFields& fields) {
     const std::string separator = window.DecimalSeparator();
     DecimalHours hours{DecimalHoursText(fields.ClockEntry, separator)};
     window.AddItem(ResultList::List1,
-                   " Tid " + FormatSingle(fields.ClockEntry, separator) + " er " + hours.text,
+                   " Tid " + ClockEntryText(fields.ClockEntry, separator) + " er " + hours.text,
                    hours);
 }
 

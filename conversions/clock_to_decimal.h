@@ -32,6 +32,13 @@ void ConvertClockEntry(float entry, ClockFields& fields);
 // writing the nearest float would round a second time, to "4,078055".
 std::string DecimalHoursText(float entry, std::string_view decimalSeparator);
 
+// The entry as the line shows it: the shortest decimal that reads back as it, whose digits
+// the split used. For up to seven significant digits that is the number typed, save where
+// one float holds two such numbers (0,0009765869 is shown as 0,000976587). 0,59599995,
+// held as 0,595999956, is shown as 0,59599996, where seven digits would show 0,596, a time
+// of one whole hour, beside its 0,9999999 hours.
+std::string ClockEntryText(float ClockEntry, std::string_view decimalSeparator);
+
 // Asks for a clock time written H.MMSS (2 h 4 m 41 s as 2,0441), converts it to decimal
 // hours and appends " Tid <entry> er <hours>" to List1, with <hours> as its result. A
 // cancelled dialog changes nothing.

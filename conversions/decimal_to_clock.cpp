@@ -64,10 +64,6 @@ ClockTime SplitDigits(float DecimalEntry, const ShortestDecimal& typed) {
     return SplitSeconds(RoundedSeconds(typed));
 }
 
-std::string EntryText(const ShortestDecimal& typed, std::string_view decimalSeparator) {
-    return FormatSignificant(typed.negative, typed.digits, typed.exponent, decimalSeparator);
-}
-
 }  // namespace
 
 ClockTime SplitDecimalHours(float DecimalEntry) {
@@ -75,7 +71,7 @@ ClockTime SplitDecimalHours(float DecimalEntry) {
 }
 
 std::string DecimalEntryText(float DecimalEntry, std::string_view decimalSeparator) {
-    return EntryText(ShortestDigits(DecimalEntry), decimalSeparator);
+    return FormatShortest(ShortestDigits(DecimalEntry), decimalSeparator);
 }
 
 void DecimalToClock(ConversionWindow& window) {
@@ -92,7 +88,7 @@ void DecimalToClock(ConversionWindow& window) {
     CheckArithmetic();
 
     window.AddItem(ResultList::List2,
-                   "Tital  " + EntryText(typed, window.DecimalSeparator()) + " er  " +
+                   "Tital  " + FormatShortest(typed, window.DecimalSeparator()) + " er  " +
                        FormatInt16(clock.hours) + " t. " + FormatInt16(clock.minutes) + " m. " +
                        FormatInt16(clock.seconds) + " s. ",
                    clock);

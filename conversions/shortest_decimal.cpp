@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "number_text.h"
+
 namespace kalvorin {
 
 ShortestDecimal ShortestDigits(float value) {
@@ -26,6 +28,10 @@ ShortestDecimal ShortestDigits(float value) {
     if (*exponent == '+') ++exponent;
     std::from_chars(exponent, text.data() + text.size(), decimal.exponent);
     return decimal;
+}
+
+std::string FormatShortest(const ShortestDecimal& decimal, std::string_view decimalSeparator) {
+    return FormatSignificant(decimal.negative, decimal.digits, decimal.exponent, decimalSeparator);
 }
 
 }  // namespace kalvorin

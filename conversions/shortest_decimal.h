@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kalvorin {
 
@@ -18,5 +19,10 @@ struct ShortestDecimal {
 
 // The shortest decimal of a finite float; an infinity or NaN gives no digits.
 ShortestDecimal ShortestDigits(float value);
+
+// Writes a shortest decimal in the form FormatSingle writes, with every one of its digits:
+// more than seven only where seven cannot tell the float from the floats beside it, so
+// 32767,998046875 is written "32767,998" where seven digits give 32768.
+std::string FormatShortest(const ShortestDecimal& decimal, std::string_view decimalSeparator);
 
 }  // namespace kalvorin

@@ -65,6 +65,7 @@ std::string CheckNumberText(float value, std::string_view separator) {
 std::string CheckClockToDecimal(float entry, std::string_view separator) {
     ClockFields fields;
     std::string text;
+    std::string echo;
     try {
         ClearArithmetic();
         ConvertClockEntry(entry, fields);
@@ -73,8 +74,14 @@ std::string CheckClockToDecimal(float entry, std::string_view separator) {
         if (!std::isfinite(ParseSingle(text, separator))) {
             return "clock time is written \"" + text + "\", which is not finite";
         }
+        // The line's entry is the decimal the split used: it must be the entry itself.
+        echo = ClockEntryText(entry, separator);
+        if (ParseSingle(echo, separator) != entry) {
+            return "clock time is written \"" + echo + "\", which reads back as another float";
+        }
     } catch (const RunTimeError& error) {
-        return "clock time raises " + std::string(error.what()) + " (\"" + text + "\")";
+        return "clock time raises " + std::string(error.what()) + " (\"" +
+               (echo.empty() ? text : echo) + "\")";
     }
     if (!std::isfinite(fields.DecimalHours)) return "clock time gives a non-finite result";
     return {};

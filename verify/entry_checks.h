@@ -21,8 +21,9 @@ std::string CheckWrittenReadsBack(float value, std::string_view separator);
 // - a finite value is written as a text that reads back as CheckWrittenReadsBack says,
 //   and its shortest exact text reads back as the very same float;
 // - "nan" and "inf" texts are refused: no text reads as one;
-// - clock time to decimal hours gives a finite result and raises nothing, and the text of
-//   its exact value reads as a number;
+// - clock time to decimal hours gives a finite result and raises nothing, the text of its
+//   exact value reads as a number, and it writes the entry in its line as a text that reads
+//   back as the very same float;
 // - decimal hours to clock time gives minutes and seconds from 0 to 59 when the hours fit
 //   -32768 to 32767, and writes the entry in its line as a text that reads back as the very
 //   same float; and an overflow otherwise.

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "clock_to_decimal.h"
 #include "conversion_window.h"
 #include "decimal_to_clock.h"
+#include "number_entry.h"
 #include "run_time_error.h"
 
 namespace kalvorin::verify {
@@ -28,11 +30,11 @@ std::string Whole(std::int64_t value) {
     return {buffer, written.ptr};
 }
 
-// Answers one dialog with the entry and keeps the one line appended to List2.
+// Answers one dialog with the entry and keeps the lines appended to one list.
 class OneEntryWindow : public ConversionWindow {
   public:
-    OneEntryWindow(std::string entry, std::string_view separator)
-        : entry_(std::move(entry)), separator_(separator) {}
+    OneEntryWindow(std::string entry, std::string_view separator, ResultList list)
+        : entry_(std::move(entry)), separator_(separator), list_(list) {}
 
     std::string DecimalSeparator() const override { return separator_; }
 
@@ -42,7 +44,7 @@ class OneEntryWindow : public ConversionWindow {
     }
 
     void AddItem(ResultList list, const std::string& line, const LineResult& /*result*/) override {
-        if (list == ResultList::List2) lines.push_back(line);
+        if (list == list_) lines.push_back(line);
     }
 
     std::vector<std::string> lines;
@@ -50,6 +52,7 @@ class OneEntryWindow : public ConversionWindow {
   private:
     std::string entry_;
     std::string separator_;
+    ResultList list_;
 };
 
 // A written number as digits times a power of ten: digits * 10^power.
@@ -155,7 +158,7 @@ ExpectedClock ExactClock(TypedHours hours) {
 
 TypedResult CheckTypedHours(TypedHours hours, std::string_view separator) {
     const std::string entry = TypedText(hours, separator);
-    OneEntryWindow window(entry, separator);
+    OneEntryWindow window(entry, separator, ResultList::List2);
     try {
         DecimalToClock(window);
     } catch (const RunTimeError& error) {
@@ -179,6 +182,41 @@ TypedResult CheckTypedHours(TypedHours hours, std::string_view separator) {
     const std::optional<Scaled> read = ReadEcho(echo, separator);
     if (!read || !SameValue(*read, hours)) {
         return {TypedFault::Echo, entry + " is written \"" + std::string(echo) + "\""};
+    }
+    return {};
+}
+
+TypedResult CheckTypedClockEntry(TypedHours hours, std::string_view separator) {
+    const std::string entry = TypedText(hours, separator);
+    OneEntryWindow window(entry, separator, ResultList::List1);
+    ClockFields fields;
+    try {
+        ClockToDecimal(window, fields);
+    } catch (const RunTimeError& error) {
+        return {TypedFault::Refused, entry + " raises " + error.what() + " in Tidspunkt"};
+    }
+    if (window.lines.size() != 1) {
+        return {TypedFault::Refused, entry + " appends no one line in Tidspunkt"};
+    }
+    const std::string& line = window.lines.front();
+    const std::string_view start = " Tid ";
+    const std::size_t is = line.find(" er ");
+    if (!line.starts_with(start) || is == std::string::npos) {
+        return {TypedFault::Refused, entry + " gives \"" + line + "\""};
+    }
+    const std::string echo = line.substr(start.size(), is - start.size());
+    const std::optional<Scaled> read = ReadEcho(echo, separator);
+    if (!read || !SameValue(*read, hours)) {
+        return {TypedFault::Echo, entry + " is written \"" + echo + "\" in Tidspunkt"};
+    }
+    try {
+        if (ParseSingle(echo, separator) != fields.ClockEntry) {
+            return {TypedFault::Echo,
+                    entry + " is written \"" + echo + "\", which reads back as another float"};
+        }
+    } catch (const RunTimeError& error) {
+        return {TypedFault::Echo,
+                entry + " is written \"" + echo + "\", which raises " + error.what()};
     }
     return {};
 }

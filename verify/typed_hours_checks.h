@@ -33,7 +33,7 @@ ExpectedClock ExactClock(TypedHours hours);
 enum class TypedFault {
     None,
     Split,    // hours, minutes or seconds not those of the decimal value typed
-    Echo,     // the entry in the line does not read back as the value typed
+    Echo,     // the entry in the line does not read back as the value typed, or as its float
     Refused,  // an error raised, or no line
 };
 
@@ -62,5 +62,9 @@ std::string_view SeparatorFor(TypedHours hours);
 // Types the entry into Decimaltal under the given separator and checks the line against
 // ExactClock and against the entry itself. A split that is wrong counts before an echo.
 TypedResult CheckTypedHours(TypedHours hours, std::string_view separator);
+
+// Types the same text into Tidspunkt, as a clock time, and checks the entry its line shows:
+// it must read, digit by digit, as the number typed, and back as the float converted.
+TypedResult CheckTypedClockEntry(TypedHours hours, std::string_view separator);
 
 }  // namespace kalvorin::verify

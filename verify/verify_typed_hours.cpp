@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALVORIN
 
-// Types every entry of the sets in typed_hours_checks.h into Decimaltal, on every core, and
-// says for each set how many lines were wrong, and how; exits non-zero if any was.
+// Types every entry of the sets in typed_hours_checks.h into Decimaltal, and into Tidspunkt
+// as a clock time, on every core, and says for each set how many lines were wrong, and
+// how; exits non-zero if any was.
 // Usage: verify_typed_hours [--threads N]
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "typed_hours_checks.h"
@@ -23,40 +25,61 @@ namespace {
 
 using kalvorin::verify::TypedFault;
 using kalvorin::verify::TypedHours;
+using kalvorin::verify::TypedResult;
 using kalvorin::verify::TypedSet;
 
 constexpr std::int64_t kChunk = 1 << 16;  // entries a thread takes at once
 constexpr std::size_t kFailuresShown = 5;
 
+// The faults of one list's lines.
+struct Faults {
+    std::int64_t split = 0;
+    std::int64_t echo = 0;
+    std::int64_t refused = 0;
+
+    void Count(TypedFault fault) {
+        (fault == TypedFault::Split ? split : fault == TypedFault::Echo ? echo : refused)++;
+    }
+    void Add(const Faults& other) {
+        split += other.split;
+        echo += other.echo;
+        refused += other.refused;
+    }
+    std::int64_t Off() const { return split + echo + refused; }
+};
+
 struct Tally {
     std::atomic<std::int64_t> next{0};  // the first entry of the next chunk, from `first`
-    std::atomic<std::int64_t> split{0};
-    std::atomic<std::int64_t> echo{0};
-    std::atomic<std::int64_t> refused{0};
-    std::mutex mutex;
+    std::mutex mutex;                   // over the rest
+    Faults decimal;                     // Decimaltal's lines, in List2
+    Faults clock;                       // Tidspunkt's lines, in List1
     std::vector<std::string> failures;
 };
 
 void Work(const TypedSet& set, Tally& tally) {
     const std::int64_t count = set.last - set.first + 1;
     for (std::int64_t start; (start = tally.next.fetch_add(kChunk)) < count;) {
-        std::int64_t split = 0;
-        std::int64_t echo = 0;
-        std::int64_t refused = 0;
+        Faults decimal;
+        Faults clock;
+        std::vector<std::string> failures;
         for (std::int64_t i = start; i < std::min(start + kChunk, count); ++i) {
             const TypedHours hours{set.first + i, set.decimals};
-            const auto result =
-                kalvorin::verify::CheckTypedHours(hours, kalvorin::verify::SeparatorFor(hours));
-            if (result.fault == TypedFault::None) continue;
-            (result.fault == TypedFault::Split  ? split
-             : result.fault == TypedFault::Echo ? echo
-                                                : refused)++;
-            std::lock_guard lock(tally.mutex);
-            if (tally.failures.size() < kFailuresShown) tally.failures.push_back(result.what);
+            const auto separator = kalvorin::verify::SeparatorFor(hours);
+            const auto count = [&](Faults& faults, const TypedResult& result) {
+                if (result.fault == TypedFault::None) return;
+                faults.Count(result.fault);
+                if (failures.size() < kFailuresShown) failures.push_back(result.what);
+            };
+            count(decimal, kalvorin::verify::CheckTypedHours(hours, separator));
+            count(clock, kalvorin::verify::CheckTypedClockEntry(hours, separator));
         }
-        tally.split += split;
-        tally.echo += echo;
-        tally.refused += refused;
+        std::lock_guard lock(tally.mutex);
+        tally.decimal.Add(decimal);
+        tally.clock.Add(clock);
+        for (std::string& failure : failures) {
+            if (tally.failures.size() < kFailuresShown)
+                tally.failures.push_back(std::move(failure));
+        }
     }
 }
 
@@ -85,18 +108,21 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         const std::int64_t count = set.last - set.first + 1;
-        const std::int64_t off = tally.split + tally.echo + tally.refused;
-        wrong += off;
+        wrong += tally.decimal.Off() + tally.clock.Off();
         std::printf(
-            "%s: %lld entries in %.1f s on %u threads, %lld off (%lld split, %lld "
-            "written, %lld refused)\n",
-            set.name, static_cast<long long>(count), seconds, threads, static_cast<long long>(off),
-            static_cast<long long>(tally.split.load()), static_cast<long long>(tally.echo.load()),
-            static_cast<long long>(tally.refused.load()));
+            "%s: %lld entries in %.1f s on %u threads; Decimaltal %lld off (%lld split, %lld "
+            "written, %lld refused); Tidspunkt %lld off (%lld written, %lld refused)\n",
+            set.name, static_cast<long long>(count), seconds, threads,
+            static_cast<long long>(tally.decimal.Off()),
+            static_cast<long long>(tally.decimal.split), static_cast<long long>(tally.decimal.echo),
+            static_cast<long long>(tally.decimal.refused),
+            static_cast<long long>(tally.clock.Off()), static_cast<long long>(tally.clock.echo),
+            static_cast<long long>(tally.clock.refused));
         for (const std::string& failure : tally.failures)
             std::printf("  FAILED %s\n", failure.c_str());
     }
-    std::printf("%s\n", wrong == 0 ? "every entry gave its own hours, minutes and seconds"
+    std::printf("%s\n", wrong == 0 ? "every entry gave its own hours, minutes and seconds, and "
+                                     "both lists showed it as typed"
                                    : "some entries were off");
     return wrong == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -15,6 +15,8 @@
 #include "clock_times.h"
 #include "expect_error.h"
 #include "fake_window.h"
+#include "number_entry.h"
+#include "number_text.h"
 #include "run_time_error.h"
 
 namespace kalvorin {
@@ -31,9 +33,9 @@ using testing::WithSeparator;
 const LineCase kLineCases[] = {
     {"2,0441", " Tid 2,0441 er 2,078056"},
     {"4,0441", " Tid 4,0441 er 4,078056"},  // 4,0780555...; its nearest float is written 4,078055
-    {"0,0003", " Tid 0,0003 er 0,0008333333"},   // not 0,0008333334, as its float is written
-    {"1000,0009", " Tid 1000,001 er 1000,002"},  // 1000,0025: a tie, to the even digit
-    {"1000,0027", " Tid 1000,003 er 1000,008"},  // 1000,0075: a tie, up from the odd digit
+    {"0,0003", " Tid 0,0003 er 0,0008333333"},    // not 0,0008333334, as its float is written
+    {"1000,0009", " Tid 1000,0009 er 1000,002"},  // 1000,0025: a tie, to the even digit
+    {"1000,0027", " Tid 1000,0027 er 1000,008"},  // 1000,0075: a tie, up from the odd digit
     {"1,3", " Tid 1,3 er 1,5"},
     {"0,3", " Tid 0,3 er 0,5"},
     {"10,45", " Tid 10,45 er 10,75"},
@@ -48,7 +50,28 @@ const LineCase kLineCases[] = {
     {"-0", " Tid 0 er 0"},
     {"2,0441e1", " Tid 20,441 er 20,73611"},
     {"999,5959", " Tid 999,5959 er 999,9997"},
-    {"12345678", " Tid 1,234568E+07 er 1,234568E+07"},
+    // Up to seven digits are shown as typed, next to where seven would round.
+    {"0,5959999", " Tid 0,5959999 er 0,9999997"},
+    {"0,596", " Tid 0,596 er 1"},
+    {"-0,596", " Tid -0,596 er -1"},
+    // More digits are shown as the shortest decimal that reads back as the float, which are
+    // the digits split. Seven would show 0,596, a whole hour, beside 0,9999999; and
+    // 1234568, beside the 1234569 of 1234568 h 50 m.
+    {"0,59599995", " Tid 0,59599996 er 0,9999999"},  // held as 0,595999956
+    {"-0,59599995", " Tid -0,59599996 er -0,9999999"},
+    {"1234568,5", " Tid 1234568,5 er 1234569"},
+    {"-1234568,5", " Tid -1234568,5 er -1234569"},
+    {"8388607,5", " Tid 8388607,5 er 8388608"},     // the last split, not shown as 8388608
+    {"0,99999997", " Tid 0,99999994 er 1,677778"},  // 0,9999999 reads as the float below
+    {"0,000123456789", " Tid 0,00012345679 er 0,0003429355"},
+    {"2,04410001", " Tid 2,0441 er 2,078056"},  // more digits than the float holds
+    // Where a float's step is wider than the seventh digit's, seven digits typed can hold
+    // the float of a shorter decimal, which is what is split and shown: 9,765869 s typed
+    // would give 0,002712741.
+    {"0,0009765869", " Tid 0,000976587 er 0,002712742"},
+    // From 2^23 up a float is a whole number of hours, which the result shows in seven.
+    {"12345678", " Tid 1,2345678E+07 er 1,234568E+07"},
+    {"16777217", " Tid 1,6777216E+07 er 1,677722E+07"},  // held as 16777216
 };
 
 TEST(ClockToDecimal, AppendsTheTimeInDecimalHours) {
@@ -63,8 +86,11 @@ TEST(ClockToDecimal, AppendsTheTimeInDecimalHours) {
             EXPECT_EQ(window.list1, std::vector<std::string>{line});
             EXPECT_TRUE(window.list2.empty());
             // Handed with the line: the hours it shows, as it writes them.
-            const LineResult hours = DecimalHours{line.substr(line.find(" er ") + 4)};
+            const std::size_t is = line.find(" er ");
+            const LineResult hours = DecimalHours{line.substr(is + 4)};
             EXPECT_EQ(window.results1, std::vector<LineResult>{hours});
+            // The entry shown is the one converted.
+            EXPECT_EQ(ParseSingle(line.substr(5, is - 5), separator), fields.ClockEntry);
         }
     }
 }
@@ -214,8 +240,15 @@ TEST(ClockToDecimal, EveryClockTimeOfAThousandHoursGivesTheExactTimeRoundedOnce)
     ForEveryClockTime(1000, [&](const char* entry, long hours, long minutes, long seconds) {
         window.Answer(entry);
         ClockToDecimal(window, fields);
-        const std::string shown = window.list1.back().substr(window.list1.back().find(" er ") + 4);
+        const std::string& line = window.list1.back();
+        const std::size_t is = line.find(" er ");
+        const std::string echo = line.substr(5, is - 5);
+        const std::string shown = line.substr(is + 4);
         window.Forget();
+        // Seven digits typed at most: the entry is shown in seven digits, as it always was.
+        if (echo != FormatSingle(fields.ClockEntry, ",") && ++wrong <= 5) {
+            ADD_FAILURE() << entry << " is shown as " << echo;
+        }
         const long total = hours * 3600 + minutes * 60 + seconds;
         const float nearest = NearestHours(total);
         if (fields.DecimalHours != nearest && ++wrong <= 5) {

@@ -52,15 +52,20 @@ TEST(TypedText, WritesEveryDecimalTyped) {
     EXPECT_EQ(TypedText({-99999999, 4}, ","), "-9999,9999");
 }
 
-// The full sets of make verify, on an evenly spread sample small enough for every commit.
+// The full sets of make verify, on an evenly spread sample small enough for every commit:
+// typed into Decimaltal, and into Tidspunkt as clock times.
 TEST(TypedHours, ASampleOfEverySetGivesItsOwnClockTime) {
     constexpr std::int64_t kStride = 211;  // prime, so the sample meets every last digit
     int failures = 0;
     for (const TypedSet& set : kTypedSets) {
         for (std::int64_t units = set.first; units <= set.last; units += kStride) {
             const TypedHours hours{units, set.decimals};
-            const TypedResult result = CheckTypedHours(hours, SeparatorFor(hours));
-            if (result.fault != TypedFault::None && ++failures <= 10) ADD_FAILURE() << result.what;
+            for (const TypedResult& result : {CheckTypedHours(hours, SeparatorFor(hours)),
+                                              CheckTypedClockEntry(hours, SeparatorFor(hours))}) {
+                if (result.fault != TypedFault::None && ++failures <= 10) {
+                    ADD_FAILURE() << result.what;
+                }
+            }
         }
     }
     EXPECT_EQ(failures, 0);
@@ -80,8 +85,19 @@ TEST(TypedHours, EdgesGiveTheirOwnClockTime) {
         for (std::string_view separator : {",", ".", "\xD9\xAB", "::"}) {
             const TypedResult result = CheckTypedHours(hours, separator);
             EXPECT_EQ(result.fault, TypedFault::None) << result.what;
+            const TypedResult clock = CheckTypedClockEntry(hours, separator);
+            EXPECT_EQ(clock.fault, TypedFault::None) << clock.what;
         }
     }
+}
+
+// The sets hold seven digits at most, which Tidspunkt shows as typed. Eight that the float
+// cannot hold are shown as its shortest decimal, 0,59599996, which the check must tell
+// from the number typed; eight that it holds are shown as typed.
+TEST(TypedClockEntry, TellsAnEntryShownOtherwiseThanTyped) {
+    EXPECT_EQ(CheckTypedClockEntry({59599995, 8}, ",").fault, TypedFault::Echo);
+    EXPECT_EQ(CheckTypedClockEntry({-59599995, 8}, ".").fault, TypedFault::Echo);
+    EXPECT_EQ(CheckTypedClockEntry({12345685, 1}, ",").fault, TypedFault::None);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ void WindowConversionsTest::convertsClockTimes_data() {
     QTest::newRow("negative")              << "-2,0441"   << " Tid -2,0441 er -2,078056";
     QTest::newRow("zero")                  << "0"         << " Tid 0 er 0";
     QTest::newRow("blanks around")         << "  12,303 " << " Tid 12,303 er 12,50833";
+    // More digits than seven: shown with the digits converted, not as 0,596 (one hour) and
+    // 1234568 (1234568 hours).
+    QTest::newRow("held as 0,595999956")   << "0,59599995" << " Tid 0,59599996 er 0,9999999";
+    QTest::newRow("1234568 h 50 m")        << "1234568,5"  << " Tid 1234568,5 er 1234569";
     // clang-format on
 }
 
