@@ -28,8 +28,8 @@ NO_DEPS ?=
 install_deps = $(if $(filter-out 0,$(NO_DEPS)),@echo "NO_DEPS=$(NO_DEPS): skipping \
     scripts/install-deps$(if $(1), $(1))",$(2) scripts/install-deps $(1))
 
-.PHONY: run test package verify sanitize fuzz tidy bench bench-windows windows windows-test \
-    release reproducible
+.PHONY: run test package verify sanitize fuzz tidy bench bench-windows bursts-full windows \
+    windows-test release reproducible
 
 # Running needs no test tools: the same build directory, with the tests switched off.
 run:
@@ -111,6 +111,23 @@ bench-windows:
 	cmake --build $(BENCH_DIR) --target startup_bench
 	$(MAKE) windows
 	scripts/run-windows-startup-bench $(BENCH_DIR) $(WINDOWS_DIR) $(BENCH_RUNS) $(WINDOWS_DISPLAY)
+
+# Long bursts typed at the real program through the error report, without and with a
+# window manager: BURSTS_REPEATS x Space x Enter Enter Space 1 Enter at 0, 1 and 2 ms
+# between keys, and BURSTS_PRESSES presses of both buttons mixed, drawn from BURSTS_SEED,
+# at 0 ms; prints how many lines each gave. make test runs a short form of it.
+BURSTS_REPEATS ?= 200
+BURSTS_PRESSES ?= 1000
+BURSTS_SEED ?= 20270104
+bursts-full:
+	$(call install_deps,test)
+	$(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) --target kalvorin2
+	status=0; for manager in plain openbox; do \
+	    LOCPATH=$(CURDIR)/$(BUILD_DIR)/locale app/tests/check_long_bursts.sh $$manager \
+	        $(BUILD_DIR)/bursts-full/$$manager $(BURSTS_REPEATS) "0 1 2" $(BURSTS_PRESSES) \
+	        $(BURSTS_SEED) $(BUILD_DIR)/app/kalvorin2 || status=1; \
+	done; exit $$status
 
 # The Windows build runs on Debian 13, with its qt6-base source, host tools and Wine: as
 # it is there, elsewhere in a Debian 13 tree kept in ~/.cache/kalvorin2 (scripts/on-debian-13).

@@ -9,7 +9,14 @@
 namespace kalvorin {
 
 void KeyRepeat::Reset() {
-    keys_.clear();
+    // Only the time a key went down outlives a dialog. Forgotten with the rest, the second
+    // of two Enters typed in one millisecond through the error report, the first of which
+    // closed the input dialog, would look held down to the report: a release and a press at
+    // one instant, of a key it never saw go down.
+    for (Key& key : keys_) {
+        key.here = false;
+        key.repeating = false;
+    }
     lastRelease_.reset();
 }
 
@@ -43,8 +50,13 @@ bool KeyRepeat::Repeats(const Event& event, Judged judged) {
             key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
         repeat = together && (key.repeating || !soon);
     }
-    key.repeating = repeat;
-    if (!repeat) key.pressedAt = at;
+    // A key held for a dialog reaches it when the window system has given the program
+    // others since, when the program is far behind a burst: a press older than the last one
+    // known of its key tells nothing new, and would make that one look long held.
+    if (!key.pressedAt || at >= *key.pressedAt) {
+        key.repeating = repeat;
+        if (!repeat) key.pressedAt = at;
+    }
     return repeat;
 }
 

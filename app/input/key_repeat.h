@@ -39,15 +39,21 @@ class KeyRepeat {
     // A key held for the next dialog: only whether it is a repeat, noting it, as that next
     // dialog cannot tell; a press held does not count as pressed here.
     bool Repeats(const Event& event, Judged judged);
-    // A new dialog: no key seen yet.
+    // A new dialog: no key pressed here yet, and no release just before. When each key last
+    // went down is kept, as a key is the keyboard's, not the dialog's: a key pressed at the
+    // last dialog, or held for it, and pressed again at once is pressed anew here too.
     void Reset();
 
-    // A key starts to repeat only this long after it went down, below any repeat delay.
-    static constexpr std::uint64_t kFirstRepeat = 20;  // milliseconds
+    // A key starts to repeat only this long after it went down: well below the repeat
+    // delays keyboards are set to (250 ms at the least on Windows and on a PC keyboard, 660
+    // by default on X), and above the time a loaded machine holds up one key of a burst
+    // that a program types, seen to reach 43 ms between an Enter's press and its release.
+    static constexpr std::uint64_t kFirstRepeat = 100;  // milliseconds
 
   private:
-    // Every key seen since the dialog opened. Only those pressed since then follow it, with
-    // their repeats and releases; not the key that pressed the button, held down still.
+    // Every key seen, with when it last went down. Only those pressed since the dialog
+    // opened follow it, with their repeats and releases; not the key that pressed the
+    // button, held down still.
     struct Key {
         int code = 0;
         bool here = false;

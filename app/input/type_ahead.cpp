@@ -25,6 +25,22 @@ void OpenMenu(QWidget* control, Qt::KeyboardModifiers modifiers) {
     QCoreApplication::sendEvent(control, &menu);
 }
 
+// The control of a dialog that takes its keys. A dialog the window system has not yet
+// activated may have none, as a message box, which would drop a Space meant for its
+// button: it is given the one that activating the dialog would, the first Tab reaches.
+QWidget* KeyboardControl(QWidget* dialog) {
+    if (QWidget* focus = dialog->focusWidget()) return focus;
+    for (QWidget* next = dialog->nextInFocusChain(); next != dialog;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
+            next->isVisibleTo(dialog)) {
+            next->setFocus(Qt::ActiveWindowFocusReason);
+            return next;
+        }
+    }
+    return dialog;
+}
+
 bool IsKey(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
@@ -254,7 +270,7 @@ std::unique_ptr<QEvent> TypeAhead::Settled(const QKeyEvent& event) {
 void TypeAhead::Forward(const QEvent& event) {
     // To the dialog's focused field, from where Enter and Escape reach the dialog as they do
     // when typed into it.
-    QWidget* target = dialog_->focusWidget() ? dialog_->focusWidget() : dialog_.data();
+    QWidget* target = KeyboardControl(dialog_);
     if (event.type() == QEvent::ContextMenu) {
         OpenMenu(target, static_cast<const QContextMenuEvent&>(event).modifiers());
         return;

@@ -119,7 +119,7 @@ TEST(KeyRepeat, TellsKeysTypedAgainAtOnceFromRepeats) {
              // The input dialog: the first Enter closes it.
              {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
              // What follows in the same millisecond is held: the second Enter is pressed
-             // again at once, within 20 ms of the first, and so pressed anew.
+             // again at once, well before a key held repeats, and so pressed anew.
              {kHeld, kRelease, kEnter, 100000, kUnflagged, kNo, kNew},
              {kHeld, kPress, kEnter, 100000, kUnflagged, kNo, kNew},
              {kHeld, kRelease, kEnter, 100000, kUnflagged, kNo, kNew},
@@ -130,6 +130,66 @@ TEST(KeyRepeat, TellsKeysTypedAgainAtOnceFromRepeats) {
              {kDialog, kRelease, kEnter, 100000, kUnflagged, kYes, kNew, kNotHere},
              {kDialog, kPress, kEnter, 100000, kUnflagged, kYes, kNew, kHere},
              {kDialog, kRelease, kEnter, 100000, kUnflagged, kYes, kNew, kHere},
+         }},
+        {"the second of two Enters typed in one millisecond through the error report, that "
+         "reached the program only after the input dialog had closed, is pressed anew in the "
+         "report: a new dialog keeps when each key went down",
+         {
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+             // The input dialog has closed with nothing held, and the report has opened.
+             kNewDialog,
+             {kDialog, kRelease, kEnter, 100000, kUnflagged, kNo, kNew, kNotHere},
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+         }},
+        {"the same with the first Enter's release held as the input dialog closed, and the "
+         "second Enter typed at the report",
+         {
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+             {kHeld, kRelease, kEnter, 100000, kUnflagged, kNo, kNew},
+             kNewDialog,
+             {kDialog, kRelease, kEnter, 100000, kUnflagged, kYes, kNew, kNotHere},
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+         }},
+        {"the same at 1 ms between keys, the first Enter's release in the millisecond after "
+         "its press",
+         {
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+             kNewDialog,
+             {kDialog, kRelease, kEnter, 100001, kUnflagged, kNo, kNew, kNotHere},
+             {kDialog, kPress, kEnter, 100001, kUnflagged, kNo, kNew, kHere},
+         }},
+        {"two Enters typed in one millisecond and held far behind, while a dialog before them "
+         "closed and the next one, yet to take them, closed too, are both pressed anew",
+         {
+             // Held as one dialog closed...
+             {kHeld, kPress, kEnter, 100000, kUnflagged, kNo, kNew},
+             // ...and the rest of them after it had closed, held for the dialogs to come.
+             kNewDialog,
+             {kHeld, kRelease, kEnter, 100000, kUnflagged, kNo, kNew},
+             {kHeld, kPress, kEnter, 100000, kUnflagged, kNo, kNew},
+         }},
+        {"the second of two Enters typed in one millisecond, with the program far behind the "
+         "burst: an Enter typed long before, handed to the dialog that opens meanwhile, does "
+         "not make the first look long held",
+         {
+             // The first Enter, held as one dialog closes.
+             {kHeld, kPress, kEnter, 100000, kUnflagged, kNo, kNew},
+             // The next dialog takes the keys held since long before, an Enter among them.
+             kNewDialog,
+             {kDialog, kPress, kEnter, 98000, kUnflagged, kYes, kNew, kHere},
+             // It closes, and the two Enters' rest is held.
+             {kHeld, kRelease, kEnter, 100000, kUnflagged, kNo, kNew},
+             {kHeld, kPress, kEnter, 100000, kUnflagged, kNo, kNew},
+         }},
+        {"two Enters typed at once, the machine held up 30 ms between the first one's press "
+         "and its release: its release and the second's press at one instant are two keys "
+         "typed, as no key repeats so soon",
+         {
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+             // The toolkit flags both; a release is taken as it says.
+             {kHeld, kRelease, kEnter, 100030, kFlagged, kNo, kRepeat},
+             {kHeld, kPress, kEnter, 100030, kFlagged, kNo, kNew},
          }},
         {"judged anew by the error report, which never saw the first Enter go down, the "
          "second would look held down: why a held key keeps its judgement",
@@ -164,7 +224,7 @@ TEST(KeyRepeat, TellsKeysTypedAgainAtOnceFromRepeats) {
 
 // The window system's repeat of a key held down: a release and a press of it at one
 // instant, with nothing between them, from the first repeat on, which comes a while after
-// the key went down (20 ms at least here, well below any repeat delay).
+// the key went down (KeyRepeat::kFirstRepeat, 100 ms, at least here).
 TEST(KeyRepeat, TakesAReleaseAndAPressAtOneInstantLongAfterThePressForARepeat) {
     Walk({
         {"a key held down repeats as a release and a press at one instant, and comes up",
@@ -178,26 +238,26 @@ TEST(KeyRepeat, TakesAReleaseAndAPressAtOneInstantLongAfterThePressForARepeat) {
              // Down again, at human speed.
              {kDialog, kPress, kA, 1700, kUnflagged, kNo, kNew, kHere},
          }},
-        {"19 ms after its press a key released and pressed at one instant is pressed anew",
+        {"99 ms after its press a key released and pressed at one instant is pressed anew",
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kRelease, kA, 1019, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kPress, kA, 1019, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kA, 1099, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kPress, kA, 1099, kUnflagged, kNo, kNew, kHere},
          }},
-        {"20 ms after its press a key released and pressed at one instant repeats",
+        {"100 ms after its press a key released and pressed at one instant repeats",
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kRelease, kA, 1020, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kPress, kA, 1020, kUnflagged, kNo, kRepeat, kHere},
+             {kDialog, kRelease, kA, 1100, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kPress, kA, 1100, kUnflagged, kNo, kRepeat, kHere},
          }},
-        {"each new press starts the 20 ms again",
+        {"each new press starts the 100 ms again",
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kRelease, kA, 1015, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kPress, kA, 1015, kUnflagged, kNo, kNew, kHere},
-             // 30 ms after the first press, 15 after the second.
-             {kDialog, kRelease, kA, 1030, kUnflagged, kNo, kNew, kHere},
-             {kDialog, kPress, kA, 1030, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kA, 1075, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kPress, kA, 1075, kUnflagged, kNo, kNew, kHere},
+             // 150 ms after the first press, 75 after the second.
+             {kDialog, kRelease, kA, 1150, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kPress, kA, 1150, kUnflagged, kNo, kNew, kHere},
          }},
         {"a key released and pressed again later is pressed anew, however long after",
          {
@@ -249,7 +309,7 @@ TEST(KeyRepeat, TakesAReleaseAndAPressAtOneInstantLongAfterThePressForARepeat) {
              {kDialog, kRelease, kA, 0, kUnflagged, kNo, kNew, kHere},
              {kDialog, kPress, kA, 0, kUnflagged, kNo, kNew, kHere},
          }},
-        {"a key repeating goes on repeating within 20 ms of its press",
+        {"a key repeating goes on repeating within 100 ms of its press",
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
              // Held as the last dialog closed, and judged a repeat there.
@@ -261,7 +321,7 @@ TEST(KeyRepeat, TakesAReleaseAndAPressAtOneInstantLongAfterThePressForARepeat) {
 }
 
 // What the toolkit says of a key: taken for a release, and for a press past the first
-// 20 ms; a key that was held keeps the judgement of the dialog it was typed at.
+// 100 ms; a key that was held keeps the judgement of the dialog it was typed at.
 TEST(KeyRepeat, TakesTheToolkitsFlag) {
     Walk({
         {"a press the toolkit flags as a repeat is one",
@@ -277,7 +337,7 @@ TEST(KeyRepeat, TakesTheToolkitsFlag) {
              {kDialog, kPress, kA, 1500, kFlagged, kNo, kRepeat, kHere},
              {kDialog, kRelease, kA, 1600, kUnflagged, kNo, kNew, kHere},
          }},
-        {"a press flagged within 20 ms of the key's press is pressed anew",
+        {"a press flagged within 100 ms of the key's press is pressed anew",
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
              {kDialog, kPress, kA, 1010, kFlagged, kNo, kNew, kHere},
@@ -320,7 +380,8 @@ TEST(KeyRepeat, FollowsOnlyTheKeysPressedSinceTheDialogOpened) {
              {kDialog, kPress, kSpace, 1500, kFlagged, kNo, kRepeat, kNotHere},
              {kDialog, kRelease, kSpace, 1600, kUnflagged, kNo, kNew, kNotHere},
          }},
-        {"a new dialog forgets the keys pressed at the last",
+        {"a new dialog forgets which keys were pressed at the last, and a key held down "
+         "since repeats there",
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
              kNewDialog,

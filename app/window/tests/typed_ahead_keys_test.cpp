@@ -72,6 +72,9 @@ void TypedAheadKeysTest::typedAheadKeysReachTheDialog_data() {
     QTest::newRow("a wrong entry's report closed by Enter, then the next press")
         << "Command1" << " x\n\n 1,3\n"
         << QStringList{" Tid 1,3 er 1,5"} << QStringList();
+    QTest::newRow("a wrong entry's report closed by Space on its button, then the next press")
+        << "Command1" << " x\n  1,3\n"
+        << QStringList{" Tid 1,3 er 1,5"} << QStringList();
     QTest::newRow("a wrong entry's report closed by Escape, then the next press")
         << "Command2" << "\nabc\n\x1b\n1,5\n"
         << QStringList() << QStringList{"Tital  1,5 er  1 t. 30 m. 0 s. "};
