@@ -13,7 +13,7 @@
 ;
 ; makensis gets VERSION, FOLDER (the shipped folder), LISTS (where the deploy step wrote the
 ; file lists), LICENCE (the licence page's text), WAITER (uninstall.exe), ICON, OUTFILE,
-; SIZE_KB and MSI_UPGRADE_CODE (the MSI's, from kalvorin2.wxs) with /D.
+; SIZE_KB, MSI_UPGRADE_CODE (the MSI's, from kalvorin2.wxs) and SIGN with /D.
 Unicode true
 ; A 64-bit installer: the 32-bit default would install into the 32-bit views of Program
 ; Files and the registry, and does nothing at all under a 64-bit Wine.
@@ -59,6 +59,10 @@ ManifestDPIAware true
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
+; Signed (SIGN is sign.sh, which leaves them unsigned without a certificate): the
+; uninstaller before it is packed, then the installer.
+!uninstfinalize 'bash "${SIGN}" "%1"' = 0
+!finalize 'bash "${SIGN}" "%1"' = 0
 BrandingText "${NAME} ${VERSION}"
 ShowInstDetails show
 ShowUninstDetails show

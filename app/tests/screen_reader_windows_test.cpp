@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 KALVORIN
+
+#include <initguid.h>  // the UI Automation GUIDs, defined in this program
+#include <windows.h>
+
+#include <ole2.h>
+#include <uiautomation.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The real program as a Windows screen reader reads it, through UI Automation's client
+// interface: every control's name and type, the input dialog's field and buttons, and the
+// notification a new line raises. Where Wine lacks a piece of UI Automation, the call that
+// fails is printed with its HRESULT on a line of its own, "untried under Wine: ...", and
+// what depends on it is skipped. The focus as Tab moves it is not read here: under Wine 10
+// GetFocusedElement answers with an element outside the program while its window is in
+// the foreground, and no control says it has the keyboard, the one Qt gave it included.
+class ScreenReaderWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void everyControlHasItsNameAndType();
+    void dialogFieldHasItsNameAndType();
+    void newLineIsNotified();
+
+  private:
+    HWND OpenDialog();
+    // The controls of a top-level window, as "type \"name\"", in UI Automation's order.
+    QStringList ControlsOf(HWND top);
+    // The lines of the window's list of this name, as "list item \"line\"".
+    QStringList LinesOf(const QString& list);
+
+    IUIAutomation* automation_ = nullptr;
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+namespace {
+
+// Releases a COM pointer at the end of its scope.
+template <typename T>
+class Ref {
+  public:
+    Ref() = default;
+    ~Ref() {
+        if (p_ != nullptr) p_->Release();
+    }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    T** Out() { return &p_; }
+    T* operator->() const { return p_; }
+    T* Get() const { return p_; }
+
+  private:
+    T* p_ = nullptr;
+};
+
+QString Hresult(HRESULT result) {
+    return QStringLiteral("0x%1").arg(static_cast<quint32>(result), 8, 16, QLatin1Char('0'));
+}
+
+// Said on a line of its own, for what Wine's UI Automation cannot show.
+void Untried(const QString& what, const char* call, HRESULT result) {
+    qInfo().noquote() << QStringLiteral("untried under Wine: %1 (%2 returned %3)")
+                             .arg(what, QLatin1String(call), Hresult(result));
+}
+
+QString FromBstr(BSTR text) {
+    QString result = text != nullptr
+                         ? QString::fromWCharArray(text, static_cast<int>(SysStringLen(text)))
+                         : QString();
+    SysFreeString(text);
+    return result;
+}
+
+struct Control {
+    QString name;
+    CONTROLTYPEID type = 0;
+};
+
+// What UI Automation says of an element: its name and control type, empty where a call
+// fails.
+Control Read(IUIAutomationElement* element) {
+    Control control;
+    BSTR name = nullptr;
+    if (SUCCEEDED(element->get_CurrentName(&name))) control.name = FromBstr(name);
+    element->get_CurrentControlType(&control.type);
+    return control;
+}
+
+QString TypeName(CONTROLTYPEID type) {
+    switch (type) {
+        case UIA_ButtonControlTypeId:
+            return QStringLiteral("button");
+        case UIA_ListControlTypeId:
+            return QStringLiteral("list");
+        case UIA_ListItemControlTypeId:
+            return QStringLiteral("list item");
+        case UIA_TextControlTypeId:
+            return QStringLiteral("text");
+        case UIA_EditControlTypeId:
+            return QStringLiteral("edit");
+        case UIA_WindowControlTypeId:
+            return QStringLiteral("window");
+        case UIA_PaneControlTypeId:
+            return QStringLiteral("pane");
+        default:
+            return QString::number(type);
+    }
+}
+
+QString Describe(const Control& control) {
+    return QStringLiteral("%1 \"%2\"").arg(TypeName(control.type), control.name);
+}
+
+// An element's children in UI Automation's control view, each to be released; none where
+// the call fails.
+std::vector<IUIAutomationElement*> ChildrenOf(IUIAutomation* automation,
+                                              IUIAutomationElement* element) {
+    std::vector<IUIAutomationElement*> children;
+    Ref<IUIAutomationCondition> everything;
+    Ref<IUIAutomationElementArray> found;
+    if (FAILED(automation->CreateTrueCondition(everything.Out())) ||
+        FAILED(element->FindAll(TreeScope_Children, everything.Get(), found.Out())) ||
+        found.Get() == nullptr) {
+        return children;
+    }
+    int count = 0;
+    found->get_Length(&count);
+    for (int i = 0; i < count; ++i) {
+        IUIAutomationElement* child = nullptr;
+        if (SUCCEEDED(found->GetElement(i, &child)) && child != nullptr) children.push_back(child);
+    }
+    return children;
+}
+
+// The visible top-level windows of a process.
+std::vector<HWND> WindowsOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == wanted->process && IsWindowVisible(window)) {
+                wanted->found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+QString TitleOf(HWND window) {
+    std::wstring text(256, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return QString::fromStdWString(text);
+}
+
+void Type(HWND window, WPARAM key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 1 | (3U << 30U));
+}
+
+const char kInstructions[] =
+    "'Intast Tidspunkt i decimaltalform: 2 t. 4 m. 41 s. som 2,0441 Indtast Decimaltal "
+    "direkte. Hvorvidt du skal bruge komma eller punktum som decimaltalseparator finder du "
+    "i Kontrolpanel/International/Instillinger. '";
+
+// The notifications raised in the window, as a screen reader gets them: on UI
+// Automation's own thread.
+class NotificationLog : public IUIAutomationNotificationEventHandler {
+  public:
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references_; }
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
+        if (id == IID_IUnknown || id == IID_IUIAutomationNotificationEventHandler) {
+            *out = static_cast<IUIAutomationNotificationEventHandler*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    HRESULT STDMETHODCALLTYPE HandleNotificationEvent(IUIAutomationElement*, NotificationKind,
+                                                      NotificationProcessing, BSTR text,
+                                                      BSTR) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        texts_.push_back(QString::fromWCharArray(text, static_cast<int>(SysStringLen(text))));
+        return S_OK;
+    }
+    QStringList Texts() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return texts_;
+    }
+
+  private:
+    std::atomic<ULONG> references_{1};
+    std::mutex mutex_;
+    QStringList texts_;
+};
+
+}  // namespace
+
+void ScreenReaderWindowsTest::initTestCase() {
+    // Handlers are called on UI Automation's threads, as a screen reader's are.
+    QVERIFY(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
+    HRESULT result = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IUIAutomation, reinterpret_cast<void**>(&automation_));
+    QVERIFY2(
+        SUCCEEDED(result),
+        qPrintable(
+            QStringLiteral("no IUIAutomation: CoCreateInstance returned %1").arg(Hresult(result))));
+}
+
+void ScreenReaderWindowsTest::cleanupTestCase() {
+    if (automation_ != nullptr) automation_->Release();
+    CoUninitialize();
+}
+
+void ScreenReaderWindowsTest::init() {
+    std::wstring line = L"\"" +
+                        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                 QStringLiteral("/kalvorin2.exe"))
+                            .toStdWString() +
+                        L"\"";
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    QVERIFY(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &start, &process_));
+    // As long as a person would wait for a program to open its window.
+    for (int tries = 0; tries < 300 && window_ == nullptr; ++tries) {
+        QTest::qWait(100);
+        for (HWND window : WindowsOf(process_.dwProcessId)) {
+            if (TitleOf(window) == QLatin1String("KALVORIN 2")) window_ = window;
+        }
+    }
+    QVERIFY2(window_ != nullptr, "the program showed no window");
+}
+
+void ScreenReaderWindowsTest::cleanup() {
+    if (process_.hProcess == nullptr) return;
+    TerminateProcess(process_.hProcess, 0);
+    WaitForSingleObject(process_.hProcess, 5000);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    process_ = {};
+    window_ = nullptr;
+}
+
+QStringList ScreenReaderWindowsTest::ControlsOf(HWND top) {
+    Ref<IUIAutomationElement> window;
+    HRESULT result = automation_->ElementFromHandle(top, window.Out());
+    if (FAILED(result) || window.Get() == nullptr) {
+        return {QStringLiteral("ElementFromHandle returned %1").arg(Hresult(result))};
+    }
+    QStringList controls;
+    for (IUIAutomationElement* element : ChildrenOf(automation_, window.Get())) {
+        controls << Describe(Read(element));
+        element->Release();
+    }
+    return controls;
+}
+
+QStringList ScreenReaderWindowsTest::LinesOf(const QString& list) {
+    Ref<IUIAutomationElement> window;
+    if (FAILED(automation_->ElementFromHandle(window_, window.Out())) || window.Get() == nullptr) {
+        return {};
+    }
+    QStringList lines;
+    for (IUIAutomationElement* control : ChildrenOf(automation_, window.Get())) {
+        const Control read = Read(control);
+        if (read.type == UIA_ListControlTypeId && read.name == list) {
+            for (IUIAutomationElement* line : ChildrenOf(automation_, control)) {
+                lines << Describe(Read(line));
+                line->Release();
+            }
+        }
+        control->Release();
+    }
+    return lines;
+}
+
+HWND ScreenReaderWindowsTest::OpenDialog() {
+    Type(window_, VK_SPACE);
+    for (int tries = 0; tries < 100; ++tries) {
+        QTest::qWait(100);
+        for (HWND window : WindowsOf(process_.dwProcessId)) {
+            if (window != window_) return window;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenReaderWindowsTest::everyControlHasItsNameAndType() {
+    Ref<IUIAutomationElement> window;
+    HRESULT result = automation_->ElementFromHandle(window_, window.Out());
+    QVERIFY2(SUCCEEDED(result) && window.Get() != nullptr,
+             qPrintable(QStringLiteral("ElementFromHandle returned %1").arg(Hresult(result))));
+    QCOMPARE(Describe(Read(window.Get())), QStringLiteral("window \"KALVORIN 2\""));
+
+    // In the order Tab visits them, the instructions first; made once the window is shown.
+    const QStringList expected = {
+        QStringLiteral("text \"%1\"").arg(QString::fromLatin1(kInstructions)),
+        QStringLiteral("button \"Tidspunkt\""),
+        QStringLiteral("list \"Tidspunkter i decimaltal\""),
+        QStringLiteral("list \"Decimaltal som tidspunkter\""),
+        QStringLiteral("button \"Decimaltal\""),
+        QStringLiteral("button \"SLUT\""),
+        QStringLiteral("button \"RYD tidspunkter i decimaltal\""),
+        QStringLiteral("button \"RYD decimaltal som tidspunkter\""),
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ControlsOf(window_), expected, 10000);
+}
+
+void ScreenReaderWindowsTest::dialogFieldHasItsNameAndType() {
+    HWND dialog = OpenDialog();
+    QVERIFY2(dialog != nullptr, "Space on Tidspunkt opened no dialog");
+    // The field is named by its prompt, as a screen reader says it on entering it; the
+    // buttons are in a group of their own.
+    QTRY_COMPARE_WITH_TIMEOUT(ControlsOf(dialog).value(0), QStringLiteral("edit \"Decimaltal: \""),
+                              10000);
+    QStringList buttons;
+    Ref<IUIAutomationElement> window;
+    QVERIFY(SUCCEEDED(automation_->ElementFromHandle(dialog, window.Out())));
+    for (IUIAutomationElement* control : ChildrenOf(automation_, window.Get())) {
+        if (Read(control).type == UIA_GroupControlTypeId) {
+            for (IUIAutomationElement* button : ChildrenOf(automation_, control)) {
+                buttons << Describe(Read(button));
+                button->Release();
+            }
+        }
+        control->Release();
+    }
+    QCOMPARE(buttons,
+             (QStringList{QStringLiteral("button \"OK\""), QStringLiteral("button \"Annuller\"")}));
+}
+
+void ScreenReaderWindowsTest::newLineIsNotified() {
+    // Notifications are IUIAutomation5's; without it nothing here can be heard.
+    Ref<IUIAutomation5> automation5;
+    HRESULT result = automation_->QueryInterface(IID_IUIAutomation5,
+                                                 reinterpret_cast<void**>(automation5.Out()));
+    if (FAILED(result)) {
+        Untried(QStringLiteral("notifications"), "QueryInterface(IUIAutomation5)", result);
+        QSKIP("no IUIAutomation5");
+    }
+    Ref<IUIAutomationElement> window;
+    QVERIFY(SUCCEEDED(automation_->ElementFromHandle(window_, window.Out())));
+    NotificationLog log;
+    result =
+        automation5->AddNotificationEventHandler(window.Get(), TreeScope_Subtree, nullptr, &log);
+    QVERIFY2(
+        SUCCEEDED(result),
+        qPrintable(QStringLiteral("AddNotificationEventHandler returned %1").arg(Hresult(result))));
+
+    HWND dialog = OpenDialog();
+    QVERIFY2(dialog != nullptr, "Space on Tidspunkt opened no dialog");
+    // A whole number of hours reads the same under every decimal symbol.
+    Type(dialog, '2');
+    Type(dialog, VK_RETURN);
+    const QString line = QStringLiteral(" Tid 2 er 2");
+    QTRY_VERIFY_WITH_TIMEOUT(LinesOf(QStringLiteral("Tidspunkter i decimaltal"))
+                                 .contains(QStringLiteral("list item \"%1\"").arg(line)),
+                             10000);
+    // As long as a listener waits to hear the result.
+    QTRY_VERIFY_WITH_TIMEOUT(log.Texts().contains(line), 5000);
+    automation5->RemoveNotificationEventHandler(window.Get(), &log);
+}
+
+QTEST_GUILESS_MAIN(ScreenReaderWindowsTest)
+#include "screen_reader_windows_test.moc"
