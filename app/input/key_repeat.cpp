@@ -31,23 +31,27 @@ bool KeyRepeat::Repeats(const Event& event, Judged judged) {
     Key& key = Seen(event.key);
     const std::uint64_t at = event.at;
     const std::optional<Release> before = std::exchange(lastRelease_, std::nullopt);
+    // A key starts to repeat only a while after it went down: one typed again at once, as a
+    // program types, is pressed anew, though it comes up and down at one instant as a
+    // repeat does.
+    const bool soon = key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
     if (event.type == Type::Release) {
         lastRelease_ = Release{event.key, at};
-        return event.autoRepeat;
+        // The toolkit flags a release when the next event is a press of its key at the same
+        // instant, which the next key typed in the millisecond is too: taken as flagged,
+        // the release of a Space that answers a dialog would not press its button.
+        if (judged == Judged::Yes) return event.autoRepeat;
+        return event.autoRepeat && (key.repeating || !soon);
     }
     // The window system repeats a held key as a release and a press at one instant, one
-    // after the other, and the toolkit does not always say so. A key starts to repeat only
-    // a while after it went down, though: one pressed again at once, as a program types, is
-    // pressed anew. Events the program makes itself carry no time. A key that was held has
+    // after the other, and the toolkit does not always say so. A key that was held has
     // been judged by the dialog it was typed at, which saw the press before it: here, the
     // second of two Enters typed at once, the first of which closed the last dialog, would
-    // look held down.
+    // look held down. Events the program makes itself carry no time: never together.
     bool repeat = event.autoRepeat;
     if (judged == Judged::No) {
         const bool together =
             repeat || (at != 0 && before && before->code == event.key && before->at == at);
-        const bool soon =
-            key.pressedAt && at >= *key.pressedAt && at - *key.pressedAt < kFirstRepeat;
         repeat = together && (key.repeating || !soon);
     }
     // A key held for a dialog reaches it when the window system has given the program

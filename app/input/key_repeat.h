@@ -22,7 +22,8 @@ class KeyRepeat {
         // In milliseconds, as the window system gives it; 0 for the keys the program sends
         // itself.
         std::uint64_t at = 0;
-        // What the toolkit says: not always so for the window system's repeats.
+        // What the toolkit says: not always so for the window system's repeats, and so too
+        // of a key typed again in the millisecond it came up.
         bool autoRepeat = false;
     };
     // A key that was held for the next dialog has been judged already, by the dialog it was

@@ -51,6 +51,16 @@ KeyRepeat::Event Plain(const QKeyEvent& event) {
             event.key(), event.timestamp(), event.isAutoRepeat()};
 }
 
+// The key event as the rule judged it, repeat or not, with the time it was typed: a button
+// takes no repeat of Space, and the toolkit flags as one a Space typed again at once.
+std::unique_ptr<QKeyEvent> AsJudged(const QKeyEvent& event, bool repeat) {
+    auto judged = std::make_unique<QKeyEvent>(
+        event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+        event.nativeVirtualKey(), event.nativeModifiers(), event.text(), repeat, event.count());
+    judged->setTimestamp(event.timestamp());
+    return judged;
+}
+
 }  // namespace
 
 TypeAhead& TypeAhead::Of(QWidget* window) {
@@ -180,8 +190,10 @@ bool TypeAhead::FilterWindow(QObject* watched, QEvent* event) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (holding) {
                 held_.push_back({nullptr, Settled(key)});
-            } else if (PressedHere(key, KeyRepeat::Judged::No)) {
-                Forward(key);
+            } else if (const KeyRepeat::Verdict verdict =
+                           keyRepeat_.Judge(Plain(key), KeyRepeat::Judged::No);
+                       verdict.pressedHere) {
+                Forward(*AsJudged(key, verdict.repeat));
             }
             return true;
         }
@@ -249,7 +261,13 @@ bool TypeAhead::FilterDialog(QObject* watched, QEvent* event) {
         held_.push_back({nullptr, Settled(key)});
         return true;
     }
-    return !PressedHere(key, KeyRepeat::Judged::No);
+    const KeyRepeat::Verdict verdict = keyRepeat_.Judge(Plain(key), KeyRepeat::Judged::No);
+    if (!verdict.pressedHere) return true;
+    if (verdict.repeat == key.isAutoRepeat()) return false;
+    // Where the toolkit's flag is not the verdict, the dialog gets the key as judged, by the
+    // way the window system's keys go: its window hands it to the control with the keyboard.
+    QCoreApplication::sendEvent(watched, AsJudged(key, verdict.repeat).get());
+    return true;
 }
 
 bool TypeAhead::PressedHere(const QKeyEvent& event, KeyRepeat::Judged judged) {
@@ -257,14 +275,9 @@ bool TypeAhead::PressedHere(const QKeyEvent& event, KeyRepeat::Judged judged) {
 }
 
 std::unique_ptr<QEvent> TypeAhead::Settled(const QKeyEvent& event) {
-    auto settled = std::make_unique<QKeyEvent>(
-        event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
-        event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
-        keyRepeat_.Repeats(Plain(event), KeyRepeat::Judged::No), event.count());
     // With the time it was typed, by which the dialog it reaches tells a key typed again
     // at once after it from one held down.
-    settled->setTimestamp(event.timestamp());
-    return settled;
+    return AsJudged(event, keyRepeat_.Repeats(Plain(event), KeyRepeat::Judged::No));
 }
 
 void TypeAhead::Forward(const QEvent& event) {

@@ -9,7 +9,7 @@
 #   between keys. It must give REPEATS lines " Tid 1 er 1".
 # - PRESSES presses drawn from SEED (the same keys for the same seed), on both buttons:
 #   conversions of the press's number, texts that are not numbers and numbers out of
-#   range, whose reports are closed by Enter or Escape, and dialogs cancelled with
+#   range, whose reports are closed by Enter, Space or Escape, and dialogs cancelled with
 #   Escape; Tab and Shift+Tab move between the buttons. At 0 ms between keys, unless
 #   MIXED_DELAYS says otherwise. It must give every conversion's line, in order.
 # Prints the lines each burst gave of those it should have, the first lines missing or
@@ -176,7 +176,13 @@ mixed() {
             if ((drawn < 72)); then echo x; else digits 1e39; fi >&3
             echo Return >&3
             draw 10
-            if ((drawn < 8)); then echo Return; else echo Escape; fi >&3
+            if ((drawn < 4)); then
+                echo Return
+            elif ((drawn < 7)); then
+                echo space
+            else
+                echo Escape
+            fi >&3
         else
             # A dialog cancelled: what was typed in it is dropped.
             digits "$press" >&3

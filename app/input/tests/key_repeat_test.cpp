@@ -187,9 +187,32 @@ TEST(KeyRepeat, TellsKeysTypedAgainAtOnceFromRepeats) {
          "typed, as no key repeats so soon",
          {
              {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
-             // The toolkit flags both; a release is taken as it says.
-             {kHeld, kRelease, kEnter, 100030, kFlagged, kNo, kRepeat},
+             // The toolkit flags both.
+             {kHeld, kRelease, kEnter, 100030, kFlagged, kNo, kNew},
              {kHeld, kPress, kEnter, 100030, kFlagged, kNo, kNew},
+         }},
+        {"a report closed by Space, the Space of the next press typed in the millisecond it "
+         "came up, both held before the report opened: the first Space's release, which the "
+         "toolkit flags, is a key typed, and presses the report's button",
+         {
+             // The input dialog, closed by Enter: the rest is held.
+             {kDialog, kPress, kEnter, 100000, kUnflagged, kNo, kNew, kHere},
+             {kHeld, kRelease, kEnter, 100000, kUnflagged, kNo, kNew},
+             {kHeld, kPress, kSpace, 100000, kUnflagged, kNo, kNew},
+             {kHeld, kRelease, kSpace, 100000, kFlagged, kNo, kNew},
+             {kHeld, kPress, kSpace, 100000, kFlagged, kNo, kNew},
+             // The report takes them as judged there.
+             kNewDialog,
+             {kDialog, kRelease, kEnter, 100000, kUnflagged, kYes, kNew, kNotHere},
+             {kDialog, kPress, kSpace, 100000, kUnflagged, kYes, kNew, kHere},
+             {kDialog, kRelease, kSpace, 100000, kUnflagged, kYes, kNew, kHere},
+         }},
+        {"the same with both Spaces typed at the report",
+         {
+             kNewDialog,
+             {kDialog, kPress, kSpace, 100000, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kSpace, 100000, kFlagged, kNo, kNew, kHere},
+             {kDialog, kPress, kSpace, 100000, kFlagged, kNo, kNew, kHere},
          }},
         {"judged anew by the error report, which never saw the first Enter go down, the "
          "second would look held down: why a held key keeps its judgement",
@@ -320,8 +343,9 @@ TEST(KeyRepeat, TakesAReleaseAndAPressAtOneInstantLongAfterThePressForARepeat) {
     });
 }
 
-// What the toolkit says of a key: taken for a release, and for a press past the first
-// 100 ms; a key that was held keeps the judgement of the dialog it was typed at.
+// What the toolkit says of a key: taken past the first 100 ms, for a release as for a press,
+// and for a key repeating at any time; a key that was held keeps the judgement of the dialog
+// it was typed at.
 TEST(KeyRepeat, TakesTheToolkitsFlag) {
     Walk({
         {"a press the toolkit flags as a repeat is one",
@@ -341,6 +365,31 @@ TEST(KeyRepeat, TakesTheToolkitsFlag) {
          {
              {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
              {kDialog, kPress, kA, 1010, kFlagged, kNo, kNew, kHere},
+         }},
+        {"a release flagged within 100 ms of the key's press is not a repeat, nor at once "
+         "after a press flagged so soon",
+         {
+             {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kA, 1099, kFlagged, kNo, kNew, kHere},
+             {kDialog, kPress, kA, 1099, kFlagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kA, 1099, kFlagged, kNo, kNew, kHere},
+         }},
+        {"a release flagged within 100 ms of the key's press is a repeat while the key repeats",
+         {
+             {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kPress, kA, 1005, kFlagged, kYes, kRepeat, kHere},
+             {kDialog, kRelease, kA, 1010, kFlagged, kNo, kRepeat, kHere},
+             {kDialog, kPress, kA, 1010, kFlagged, kNo, kRepeat, kHere},
+         }},
+        {"a held release judged a repeat is one, at any time",
+         {
+             {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kA, 1001, kFlagged, kYes, kRepeat, kHere},
+         }},
+        {"a release flagged that long after the key's press is a repeat",
+         {
+             {kDialog, kPress, kA, 1000, kUnflagged, kNo, kNew, kHere},
+             {kDialog, kRelease, kA, 1100, kFlagged, kNo, kRepeat, kHere},
          }},
         {"a held press judged a repeat is one, at any time",
          {

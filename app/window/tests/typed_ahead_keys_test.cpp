@@ -24,10 +24,11 @@ std::pair<Qt::Key, QString> KeyFor(QChar typed) {
     return {Qt::Key(typed.toUpper().unicode()), QString(typed)};
 }
 
-// A key event as the window system gives it out, at the time it was typed.
-void SendKey(QWindow* window, QEvent::Type type, QChar typed, ulong at) {
+// A key event as the window system gives it out, at the time it was typed, with the
+// toolkit's auto-repeat flag.
+void SendKey(QWindow* window, QEvent::Type type, QChar typed, ulong at, bool autoRepeat = false) {
     const auto [key, text] = KeyFor(typed);
-    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
     event.setTimestamp(at);
     // As QTest sends its own: sendEvent would take the mark of the window system off.
     QSpontaneKeyEvent::setSpontaneous(&event);
@@ -126,6 +127,10 @@ void TypedAheadKeysTest::keysGivenToTheClosingDialogGoToTheNextPress_data() {
     // The second Enter comes up against the first, which the report has not seen.
     QTest::newRow("a wrong entry's report closed by Enter, then the next press")
         << "x\n\n 1\n"  << QStringList{" Tid 1 er 1"};
+    // The Space that closes the report comes up as the next press's goes down, both
+    // flagged as a repeat.
+    QTest::newRow("a wrong entry's report closed by Space, then the next press")
+        << "x\n  1\n"  << QStringList{" Tid 1 er 1"};
     // clang-format on
 }
 
@@ -147,10 +152,16 @@ void TypedAheadKeysTest::keysGivenToTheClosingDialogGoToTheNextPress() {
         if (typed || dialog == nullptr) return;
         typed = true;
         QWindow* first = dialog->windowHandle();
-        SendKey(first, QEvent::KeyRelease, QLatin1Char(' '), kAt);
-        for (const QChar character : Local(keys)) {
-            SendKey(first, QEvent::KeyPress, character, kAt);
-            SendKey(first, QEvent::KeyRelease, character, kAt);
+        // On X the toolkit flags a key's release as a repeat when a press of that key
+        // follows at the same instant, and that press too, as a key typed twice in one
+        // millisecond comes.
+        const QString typedKeys = Local(keys);
+        bool again = !typedKeys.isEmpty() && typedKeys.front() == QLatin1Char(' ');
+        SendKey(first, QEvent::KeyRelease, QLatin1Char(' '), kAt, again);
+        for (qsizetype i = 0; i < typedKeys.size(); ++i) {
+            SendKey(first, QEvent::KeyPress, typedKeys[i], kAt, again);
+            again = i + 1 < typedKeys.size() && typedKeys[i + 1] == typedKeys[i];
+            SendKey(first, QEvent::KeyRelease, typedKeys[i], kAt, again);
         }
     });
     burst.start();
