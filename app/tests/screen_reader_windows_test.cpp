@@ -8,21 +8,25 @@
 #include <uiautomation.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The real program as a Windows screen reader reads it, through UI Automation's client
 // interface: every control's name and type, the input dialog's field and buttons, and the
 // notification a new line raises. Where Wine lacks a piece of UI Automation, the call that
 // fails is printed with its HRESULT on a line of its own, "untried under Wine: ...", and
-// what depends on it is skipped. The focus as Tab moves it is not read here: under Wine 10
-// GetFocusedElement answers with an element outside the program while its window is in
-// the foreground, and no control says it has the keyboard, the one Qt gave it included.
+// what depends on it is skipped. The focus as Tab moves it is read both ways a screen
+// reader reads it, focus-changed events and GetFocusedElement; a way that gives nothing in
+// the program is said as untried, with what it gave, and every way that gives an element
+// of the program must give the control Tab went to. Wine 10 gives no element's process
+// id, so an element is the program's where it is found under one of its windows.
 class ScreenReaderWindowsTest : public QObject {
     Q_OBJECT
 
@@ -34,6 +38,7 @@ class ScreenReaderWindowsTest : public QObject {
     void everyControlHasItsNameAndType();
     void dialogFieldHasItsNameAndType();
     void newLineIsNotified();
+    void focusFollowsTab();
 
   private:
     HWND OpenDialog();
@@ -166,6 +171,71 @@ std::vector<HWND> WindowsOf(DWORD process) {
     return search.found;
 }
 
+// An element that has the keyboard, as a screen reader hears of it: what it is and whose.
+struct Focused {
+    Control control;
+    int process = 0;
+    bool ours = false;
+    bool found = false;  // known as the program's by being found in its windows, not by its
+                         // process id
+};
+
+Focused ReadFocused(IUIAutomation* automation, IUIAutomationElement* element, DWORD program) {
+    Focused focused{Read(element), 0, false, false};
+    element->get_CurrentProcessId(&focused.process);
+    if (focused.process != 0) {
+        focused.ours = focused.process == static_cast<int>(program);
+        return focused;
+    }
+    // Wine's provider for Qt's controls gives process id 0 (E_NOTIMPL): the element is the
+    // program's if it is one found under one of the program's windows; where Wine cannot
+    // compare elements either, one of the same type in the same place on the screen.
+    RECT place{};
+    element->get_CurrentBoundingRectangle(&place);
+    for (HWND window : WindowsOf(program)) {
+        Ref<IUIAutomationElement> top;
+        Ref<IUIAutomationCondition> everything;
+        Ref<IUIAutomationElementArray> found;
+        if (FAILED(automation->ElementFromHandle(window, top.Out())) || top.Get() == nullptr ||
+            FAILED(automation->CreateTrueCondition(everything.Out())) ||
+            FAILED(top->FindAll(TreeScope_Subtree, everything.Get(), found.Out())) ||
+            found.Get() == nullptr) {
+            continue;
+        }
+        int count = 0;
+        found->get_Length(&count);
+        for (int i = 0; i < count && !focused.ours; ++i) {
+            Ref<IUIAutomationElement> candidate;
+            if (FAILED(found->GetElement(i, candidate.Out())) || candidate.Get() == nullptr) {
+                continue;
+            }
+            BOOL same = FALSE;
+            if (SUCCEEDED(automation->CompareElements(element, candidate.Get(), &same))) {
+                focused.ours = same != FALSE;
+                continue;
+            }
+            RECT there{};
+            CONTROLTYPEID type = 0;
+            focused.ours = place.right > place.left && place.bottom > place.top &&
+                           SUCCEEDED(candidate->get_CurrentBoundingRectangle(&there)) &&
+                           EqualRect(&place, &there) &&
+                           SUCCEEDED(candidate->get_CurrentControlType(&type)) &&
+                           type == focused.control.type;
+        }
+        if (focused.ours) break;
+    }
+    focused.found = focused.ours;
+    return focused;
+}
+
+QString DescribeFocused(const Focused& focused) {
+    return QStringLiteral("%1 of %2%3")
+        .arg(Describe(focused.control))
+        .arg(focused.process != 0 ? QStringLiteral("process %1").arg(focused.process)
+                                  : QStringLiteral("no process id"))
+        .arg(focused.found ? QStringLiteral(", found among the program's controls") : QString());
+}
+
 QString TitleOf(HWND window) {
     std::wstring text(256, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -214,6 +284,54 @@ class NotificationLog : public IUIAutomationNotificationEventHandler {
     std::atomic<ULONG> references_{1};
     std::mutex mutex_;
     QStringList texts_;
+};
+
+// The focus changes on the desktop, as a screen reader hears them: on UI Automation's own
+// thread, kept to be read on the test's.
+class FocusLog : public IUIAutomationFocusChangedEventHandler {
+  public:
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references_; }
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
+        if (id == IID_IUnknown || id == IID_IUIAutomationFocusChangedEventHandler) {
+            *out = static_cast<IUIAutomationFocusChangedEventHandler*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ~FocusLog() {
+        for (IUIAutomationElement* element : heard_) element->Release();
+    }
+    HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* element) override {
+        if (element == nullptr) return S_OK;
+        element->AddRef();
+        std::lock_guard<std::mutex> lock(mutex_);
+        heard_.push_back(element);
+        return S_OK;
+    }
+    // The elements heard since the last call, each to be released.
+    std::vector<IUIAutomationElement*> Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::exchange(heard_, {});
+    }
+
+  private:
+    std::atomic<ULONG> references_{1};
+    std::mutex mutex_;
+    std::vector<IUIAutomationElement*> heard_;
+};
+
+// One way of reading the focus, and what it has given so far.
+struct FocusWay {
+    explicit FocusWay(const char* name) : call(name) {}
+    const char* call;
+    bool usable = false;    // has given an element of the program
+    bool unusable = false;  // gave none where one had the keyboard
+    QString foreign;        // the last thing it gave outside the program
+    Focused ours;           // the last element of the program it gave, this step
+    bool heardOurs = false;
 };
 
 }  // namespace
@@ -382,6 +500,108 @@ void ScreenReaderWindowsTest::newLineIsNotified() {
     // As long as a listener waits to hear the result.
     QTRY_VERIFY_WITH_TIMEOUT(log.Texts().contains(line), 5000);
     automation5->RemoveNotificationEventHandler(window.Get(), &log);
+}
+
+void ScreenReaderWindowsTest::focusFollowsTab() {
+    // From Tidspunkt, which has the keyboard when the window opens, in tab order and round
+    // to it again; the instructions take no focus.
+    const QStringList order = {
+        QStringLiteral("button \"Tidspunkt\""),
+        QStringLiteral("list \"Tidspunkter i decimaltal\""),
+        QStringLiteral("list \"Decimaltal som tidspunkter\""),
+        QStringLiteral("button \"Decimaltal\""),
+        QStringLiteral("button \"SLUT\""),
+        QStringLiteral("button \"RYD tidspunkter i decimaltal\""),
+        QStringLiteral("button \"RYD decimaltal som tidspunkter\""),
+        QStringLiteral("button \"Tidspunkt\""),
+    };
+    // The controls are made once the window is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(ControlsOf(window_).contains(order.front()), 10000);
+    SetForegroundWindow(window_);
+
+    FocusLog log;
+    FocusWay events{"AddFocusChangedEventHandler"};
+    FocusWay asked{"GetFocusedElement"};
+    HRESULT result = automation_->AddFocusChangedEventHandler(nullptr, &log);
+    const bool listening = SUCCEEDED(result);
+    if (!listening) {
+        Untried(QStringLiteral("focus changes"), events.call, result);
+        events.unusable = true;
+    }
+    struct Unlisten {
+        IUIAutomation* automation;
+        FocusLog* log;
+        bool listening;
+        ~Unlisten() {
+            if (listening) automation->RemoveFocusChangedEventHandler(log);
+        }
+    } unlisten{automation_, &log, listening};
+
+    for (int step = 0; step < order.size(); ++step) {
+        const QString& expected = order.at(step);
+        if (step > 0) Type(window_, VK_TAB);
+        events.heardOurs = asked.heardOurs = false;
+        // As long as a person waits, after Tab, to hear which control has the keyboard.
+        QDeadlineTimer deadline(3000);
+        for (;;) {
+            for (IUIAutomationElement* element : log.Take()) {
+                const Focused read = ReadFocused(automation_, element, process_.dwProcessId);
+                element->Release();
+                if (read.ours) {
+                    events.ours = read;
+                    events.heardOurs = true;
+                } else {
+                    events.foreign = DescribeFocused(read) + QStringLiteral(" outside the program");
+                }
+            }
+            if (!asked.unusable) {
+                Ref<IUIAutomationElement> focused;
+                result = automation_->GetFocusedElement(focused.Out());
+                if (FAILED(result) || focused.Get() == nullptr) {
+                    asked.foreign = QStringLiteral("no element (%1)").arg(Hresult(result));
+                } else if (const Focused read =
+                               ReadFocused(automation_, focused.Get(), process_.dwProcessId);
+                           read.ours) {
+                    asked.ours = read;
+                    asked.heardOurs = true;
+                } else {
+                    asked.foreign = DescribeFocused(read) + QStringLiteral(" outside the program");
+                }
+            }
+            // Done once every way still in use has reached the control; events are not
+            // raised for the focus the window opens with.
+            const auto reached = [&](const FocusWay& way) {
+                return way.unusable || (way.heardOurs && Describe(way.ours.control) == expected);
+            };
+            if ((step == 0 || reached(events)) && reached(asked)) break;
+            if (deadline.hasExpired()) break;
+            QTest::qWait(50);
+        }
+        for (FocusWay* way : {&events, &asked}) {
+            if (way->unusable || (step == 0 && way == &events && !way->heardOurs)) continue;
+            const QString where = step == 0 ? QStringLiteral("as the window opened")
+                                            : QStringLiteral("after Tab %1").arg(step);
+            if (way->heardOurs) {
+                QVERIFY2(Describe(way->ours.control) == expected,
+                         qPrintable(QStringLiteral("%1 %2 gave %3, not %4")
+                                        .arg(QLatin1String(way->call), where,
+                                             Describe(way->ours.control), expected)));
+                way->usable = true;
+            } else {
+                const QString gave =
+                    way->foreign.isEmpty() ? QStringLiteral("nothing") : way->foreign;
+                QVERIFY2(!way->usable,
+                         qPrintable(QStringLiteral("%1 %2 gave %3, not %4")
+                                        .arg(QLatin1String(way->call), where, gave, expected)));
+                qInfo().noquote()
+                    << QStringLiteral(
+                           "untried under Wine: %1 gives %2 %3, while %4 should have the keyboard")
+                           .arg(QLatin1String(way->call), gave, where, expected);
+                way->unusable = true;
+            }
+        }
+        if (events.unusable && asked.unusable) QSKIP("no way of reading the focus in the program");
+    }
 }
 
 QTEST_GUILESS_MAIN(ScreenReaderWindowsTest)
