@@ -64,6 +64,7 @@ check_one() {
     list=$(entries)
     [[ $list == "$expected_entry" ]] || fail "not the one entry $expected_entry: ${list:-none}"
     local expected actual
+    [[ -d $dir ]] || fail "no installed folder $dir"
     expected=$( (cd "$folder" && find . -type f
         if [[ $uninstaller == yes ]]; then echo ./uninstall.exe; echo ./uninst.exe; fi) | sort)
     actual=$(cd "$dir" && find . -type f | sort)

@@ -9,6 +9,10 @@
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A command that fails outside a test of its own ends the check (set -e), in a function
+# too (set -E): say which, as fail would.
+set -E
+trap 'echo "FAIL: line $LINENO of ${BASH_SOURCE[0]##*/}: $BASH_COMMAND" >&2' ERR
 step() { echo "$(date +%T) $*"; }
 # wine_run is the caller's.
 # shellcheck disable=SC2154
