@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program_windows.h"
+
 // The input dialog as Windows knows it, on the real program: owned by the window, so that
 // it has no taskbar button of its own, stays above the window, and is minimised and
 // brought back with it. Asked to close from outside, the program ends at once, a dialog up
@@ -37,32 +39,10 @@ class OwnedDialogWindowsTest : public QObject {
 
 namespace {
 
-// The visible top-level windows of a process.
-std::vector<HWND> WindowsOf(DWORD process) {
-    struct Search {
-        DWORD process;
-        std::vector<HWND> found;
-    } search{process, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == wanted->process && IsWindowVisible(window)) {
-                wanted->found.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-QString TitleOf(HWND window) {
-    std::wstring text(256, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return QString::fromStdWString(text);
-}
+using kalvorin::program_windows::TitleOf;
+using kalvorin::program_windows::Type;
+using kalvorin::program_windows::WindowsOf;
+namespace program_windows = kalvorin::program_windows;
 
 // Whether the process ends, and with status 0, within a few seconds: as long as a user
 // waits for a program asked to end.
@@ -72,39 +52,15 @@ bool EndsWithZero(HANDLE process) {
     return GetExitCodeProcess(process, &status) && status == 0;
 }
 
-void Type(HWND window, WPARAM key) {
-    PostMessageW(window, WM_KEYDOWN, key, 1);
-    PostMessageW(window, WM_KEYUP, key, 1 | (3U << 30U));
-}
-
 }  // namespace
 
 void OwnedDialogWindowsTest::init() {
-    std::wstring line = L"\"" +
-                        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                 QStringLiteral("/kalvorin2.exe"))
-                            .toStdWString() +
-                        L"\"";
-    STARTUPINFOW start{};
-    start.cb = sizeof start;
-    QVERIFY(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &start, &process_));
-    for (int tries = 0; tries < 300 && window_ == nullptr; ++tries) {
-        QTest::qWait(100);
-        for (HWND window : WindowsOf(process_.dwProcessId)) {
-            if (TitleOf(window) == QLatin1String("KALVORIN 2")) window_ = window;
-        }
-    }
+    window_ = program_windows::Start(process_);
     QVERIFY2(window_ != nullptr, "the program showed no window");
 }
 
 void OwnedDialogWindowsTest::cleanup() {
-    if (process_.hProcess == nullptr) return;
-    TerminateProcess(process_.hProcess, 0);
-    WaitForSingleObject(process_.hProcess, 5000);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-    process_ = {};
+    program_windows::End(process_);
     window_ = nullptr;
 }
 

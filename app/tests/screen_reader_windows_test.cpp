@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "program_windows.h"
+
 // The real program as a Windows screen reader reads it, through UI Automation's client
 // interface: every control's name and type, the input dialog's field and buttons, and the
 // notification a new line raises. Where Wine lacks a piece of UI Automation, the call that
@@ -53,6 +55,11 @@ class ScreenReaderWindowsTest : public QObject {
 };
 
 namespace {
+
+using kalvorin::program_windows::TitleOf;
+using kalvorin::program_windows::Type;
+using kalvorin::program_windows::WindowsOf;
+namespace program_windows = kalvorin::program_windows;
 
 // Releases a COM pointer at the end of its scope.
 template <typename T>
@@ -151,26 +158,6 @@ std::vector<IUIAutomationElement*> ChildrenOf(IUIAutomation* automation,
     return children;
 }
 
-// The visible top-level windows of a process.
-std::vector<HWND> WindowsOf(DWORD process) {
-    struct Search {
-        DWORD process;
-        std::vector<HWND> found;
-    } search{process, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == wanted->process && IsWindowVisible(window)) {
-                wanted->found.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // An element that has the keyboard, as a screen reader hears of it: what it is and whose.
 struct Focused {
     Control control;
@@ -234,18 +221,6 @@ QString DescribeFocused(const Focused& focused) {
         .arg(focused.process != 0 ? QStringLiteral("process %1").arg(focused.process)
                                   : QStringLiteral("no process id"))
         .arg(focused.found ? QStringLiteral(", found among the program's controls") : QString());
-}
-
-QString TitleOf(HWND window) {
-    std::wstring text(256, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return QString::fromStdWString(text);
-}
-
-void Type(HWND window, WPARAM key) {
-    PostMessageW(window, WM_KEYDOWN, key, 1);
-    PostMessageW(window, WM_KEYUP, key, 1 | (3U << 30U));
 }
 
 const char kInstructions[] =
@@ -353,32 +328,12 @@ void ScreenReaderWindowsTest::cleanupTestCase() {
 }
 
 void ScreenReaderWindowsTest::init() {
-    std::wstring line = L"\"" +
-                        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                 QStringLiteral("/kalvorin2.exe"))
-                            .toStdWString() +
-                        L"\"";
-    STARTUPINFOW start{};
-    start.cb = sizeof start;
-    QVERIFY(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &start, &process_));
-    // As long as a person would wait for a program to open its window.
-    for (int tries = 0; tries < 300 && window_ == nullptr; ++tries) {
-        QTest::qWait(100);
-        for (HWND window : WindowsOf(process_.dwProcessId)) {
-            if (TitleOf(window) == QLatin1String("KALVORIN 2")) window_ = window;
-        }
-    }
+    window_ = program_windows::Start(process_);
     QVERIFY2(window_ != nullptr, "the program showed no window");
 }
 
 void ScreenReaderWindowsTest::cleanup() {
-    if (process_.hProcess == nullptr) return;
-    TerminateProcess(process_.hProcess, 0);
-    WaitForSingleObject(process_.hProcess, 5000);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-    process_ = {};
+    program_windows::End(process_);
     window_ = nullptr;
 }
 
