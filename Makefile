@@ -61,12 +61,15 @@ verify:
 	$(BUILD_DIR)/verify/verify_typed_hours
 	$(BUILD_DIR)/verify/verify_all
 
-# The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# leaks of the system's libraries are passed over (cmake/lsan-suppressions.txt), so that a
+# program that ends well says so in its status.
 sanitize:
 	$(call install_deps,test)
 	$(CONFIGURE) -B $(SANITIZE_DIR) -DCMAKE_CXX_COMPILER=clang++ -DKALVORIN_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_DIR)
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan-suppressions.txt \
+	    ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # The number reader under libFuzzer for FUZZ_SECONDS, from the seeds in fuzz/corpus.
 fuzz:
