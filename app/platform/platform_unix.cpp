@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 KALVORIN
 
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
+
+#include <X11/Xlib.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -72,6 +75,13 @@ std::string RegionalDecimalSeparator() {
 bool FocusAlwaysShown() { return false; }
 
 void ReturnFreedMemory() {
+    // Xlib keeps a record of each request of its own (the toolkit names its windows through
+    // it) until a reply comes back through it, which the toolkit, reading the connection
+    // itself, asks for only every 65,000 requests or so. A day's records lie among the lines
+    // and hold their pages; one round trip lets them go.
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (Display* display = x11->display()) XSync(display, False);
+    }
 #if defined(__GLIBC__)
     // glibc gives back only the free memory at the top of its heaps by itself; the rest of
     // the free pages it keeps until asked.
