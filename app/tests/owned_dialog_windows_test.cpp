@@ -31,7 +31,7 @@ class OwnedDialogWindowsTest : public QObject {
   private:
     // Presses Tidspunkt, which has the keyboard as the window opens, and waits for the
     // dialog.
-    HWND OpenDialog();
+    HWND OpenDialog() { return kalvorin::program_windows::OpenDialog(process_, window_); }
 
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
@@ -41,7 +41,6 @@ namespace {
 
 using kalvorin::program_windows::TitleOf;
 using kalvorin::program_windows::Type;
-using kalvorin::program_windows::WindowsOf;
 namespace program_windows = kalvorin::program_windows;
 
 // Whether the process ends, and with status 0, within a few seconds: as long as a user
@@ -62,17 +61,6 @@ void OwnedDialogWindowsTest::init() {
 void OwnedDialogWindowsTest::cleanup() {
     program_windows::End(process_);
     window_ = nullptr;
-}
-
-HWND OwnedDialogWindowsTest::OpenDialog() {
-    Type(window_, VK_SPACE);
-    for (int tries = 0; tries < 100; ++tries) {
-        QTest::qWait(100);
-        for (HWND window : WindowsOf(process_.dwProcessId)) {
-            if (window != window_) return window;
-        }
-    }
-    return nullptr;
 }
 
 void OwnedDialogWindowsTest::isOwnedByTheWindow() {

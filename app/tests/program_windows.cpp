@@ -73,4 +73,15 @@ void Type(HWND window, WPARAM key) {
     PostMessageW(window, WM_KEYUP, key, 1 | (3U << 30U));
 }
 
+HWND OpenDialog(const PROCESS_INFORMATION& process, HWND window) {
+    Type(window, VK_SPACE);
+    for (int tries = 0; tries < 100; ++tries) {
+        QTest::qWait(100);
+        for (HWND other : WindowsOf(process.dwProcessId)) {
+            if (other != window) return other;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace kalvorin::program_windows

@@ -24,5 +24,8 @@ std::vector<HWND> WindowsOf(DWORD process);
 QString TitleOf(HWND window);
 // A key typed at a window: pressed and released.
 void Type(HWND window, WPARAM key);
+// Space on the window's Tidspunkt, which has the keyboard as it opens: the dialog's window,
+// or nullptr if none came in as long as a person would wait.
+HWND OpenDialog(const PROCESS_INFORMATION& process, HWND window);
 
 }  // namespace kalvorin::program_windows

@@ -43,7 +43,7 @@ class ScreenReaderWindowsTest : public QObject {
     void focusFollowsTab();
 
   private:
-    HWND OpenDialog();
+    HWND OpenDialog() { return kalvorin::program_windows::OpenDialog(process_, window_); }
     // The controls of a top-level window, as "type \"name\"", in UI Automation's order.
     QStringList ControlsOf(HWND top);
     // The lines of the window's list of this name, as "list item \"line\"".
@@ -56,7 +56,6 @@ class ScreenReaderWindowsTest : public QObject {
 
 namespace {
 
-using kalvorin::program_windows::TitleOf;
 using kalvorin::program_windows::Type;
 using kalvorin::program_windows::WindowsOf;
 namespace program_windows = kalvorin::program_windows;
@@ -368,17 +367,6 @@ QStringList ScreenReaderWindowsTest::LinesOf(const QString& list) {
         control->Release();
     }
     return lines;
-}
-
-HWND ScreenReaderWindowsTest::OpenDialog() {
-    Type(window_, VK_SPACE);
-    for (int tries = 0; tries < 100; ++tries) {
-        QTest::qWait(100);
-        for (HWND window : WindowsOf(process_.dwProcessId)) {
-            if (window != window_) return window;
-        }
-    }
-    return nullptr;
 }
 
 void ScreenReaderWindowsTest::everyControlHasItsNameAndType() {
