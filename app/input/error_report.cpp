@@ -34,6 +34,17 @@ QString OverflowMessage(kalvorin::Range range, const QString& separator) {
     return QStringLiteral("Tallet ligger uden for det område, der kan omregnes.");
 }
 
+// The window's one report, made at its first error and shown again at every error after,
+// as its one input dialog is: a report made anew would load its icons anew, and each
+// drawing of a freshly loaded icon leaves a copy in the toolkit's pixmap cache.
+QMessageBox& ReportOf(QWidget* window) {
+    if (auto* own = window->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return *own;
+    }
+    return *new QMessageBox(QMessageBox::Warning, QStringLiteral("KALVORIN 2"), QString(),
+                            QMessageBox::Ok, window);
+}
+
 }  // namespace
 
 QString ErrorMessage(const kalvorin::RunTimeError& error, const std::string& decimalSeparator) {
@@ -63,8 +74,8 @@ void RunHandler(QWidget* window, const std::string& decimalSeparator,
     try {
         handler();
     } catch (const kalvorin::RunTimeError& error) {
-        QMessageBox report(QMessageBox::Warning, QStringLiteral("KALVORIN 2"),
-                           ErrorMessage(error, decimalSeparator), QMessageBox::Ok, window);
+        QMessageBox& report = ReportOf(window);
+        report.setText(ErrorMessage(error, decimalSeparator));
         // As the input dialog is shown: the keys typed on after a wrong entry answer the
         // report, and those after it go on to the window.
         ShowModal(window, report);

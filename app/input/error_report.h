@@ -20,7 +20,8 @@ namespace kalvorin {
 QString ErrorMessage(const kalvorin::RunTimeError& error, const std::string& decimalSeparator);
 
 // Runs one button's handler. A RunTimeError abandons the press: it is reported in a
-// message box over the window, and the window goes on.
+// message box over the window, one for the window shown again at each error, and the
+// window goes on.
 void RunHandler(QWidget* window, const std::string& decimalSeparator,
                 const std::function<void()>& handler);
 

@@ -170,6 +170,19 @@ void WindowConversionsTest::reportsAnErrorAndGoesOn() {
     QVERIFY(window_->isVisible());
     QCOMPARE(Lines("List1"), list1);
     QCOMPARE(Lines("List2"), list2);
+
+    // The next error of another kind is reported with its own message alone.
+    const bool wasTooLarge = message.contains(QLatin1String("for stort"));
+    const QString other = wasTooLarge ? QStringLiteral("decimaltegn") : QStringLiteral("for stort");
+    script.Type(wasTooLarge ? QStringLiteral("abc") : QStringLiteral("1e39"));
+    script.Acknowledge();
+    Press(button.toLatin1().constData(), script);
+    QCOMPARE(script.shown.size(), 4);
+    QVERIFY2(script.shown[3].text.contains(other) && !script.shown[3].text.contains(message),
+             qPrintable(script.shown[3].text));
+    QCOMPARE(Lines("List1"), list1);
+    QCOMPARE(Lines("List2"), list2);
+
     script.Type(Local(QStringLiteral("2,75")));
     Press("Command1", script);
     QCOMPARE(script.shown.last().title, Local(QStringLiteral("1,3")));
