@@ -9,8 +9,9 @@ FUZZ_DIR ?= build-fuzz
 BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 60
 BENCH_RUNS ?= 20
-# The memory benchmark's presses (RYD every 100) and the lines it then keeps.
+# The memory benchmark's presses (RYD every 100), error reports, and the lines then kept.
 MEMORY_PRESSES ?= 10000
+MEMORY_REPORTS ?= 2000
 MEMORY_LINES ?= 10000
 WINDOWS_DIR ?= build-windows
 # The Windows tests are built with the program unless this is OFF (make release).
@@ -104,7 +105,7 @@ bench:
 	$(BENCH_DIR)/bench/conversions_bench
 	$(BENCH_DIR)/bench/list_append_bench
 	scripts/run-startup-bench $(BENCH_DIR) $(BENCH_RUNS)
-	scripts/run-memory-bench $(BENCH_DIR) $(MEMORY_PRESSES) $(MEMORY_LINES)
+	scripts/run-memory-bench $(BENCH_DIR) $(MEMORY_PRESSES) $(MEMORY_REPORTS) $(MEMORY_LINES)
 
 # The Windows build's start-up under Wine against its baseline and an empty window built
 # the same way, measured by the same program as make bench's start-up.

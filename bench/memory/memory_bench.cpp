@@ -7,9 +7,12 @@
 // (VmRSS) on the way:
 //  - per press: PRESSES presses with RYD under the left list every 100, after 100 to warm
 //    up, so that the lines do not count;
+//  - per error report: REPORTS presses with x typed, each report waited for until it is
+//    drawn and closed with Enter, after 100 to warm up;
 //  - per line kept: LINES presses more without RYD;
 //  - after RYD: the same list cleared, against the memory before those lines.
-// Usage: memory_bench PRESSES LINES NAME=PROGRAM... (the first program is the one compared)
+// Usage: memory_bench PRESSES REPORTS LINES NAME=PROGRAM... (the first program is the one
+// compared)
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -119,6 +122,7 @@ class Server {
         for (const char* key = keys; *key; ++key) {
             KeySym symbol = XK_Return;
             if (*key == ',') symbol = XK_comma;
+            if (*key == 'x') symbol = XK_x;
             if (*key >= '0' && *key <= '9') symbol = XK_0 + (*key - '0');
             const KeyCode code = XKeysymToKeycode(display_, symbol);
             XTestFakeKeyEvent(display_, code, True, 0);
@@ -167,23 +171,36 @@ struct Result {
     std::string name;
     double started = 0;         // resident bytes once shown
     double perPress = 0;        // bytes a press, the lines cleared every 100
+    double perReport = 0;       // bytes an error report
     double perLine = 0;         // bytes a line kept
     double afterClear = 0;      // bytes still held once the lines are cleared
     std::vector<double> curve;  // resident bytes every 1 000 presses while measured per press
 };
 
-// One press with its dialog drawn: false if the dialog did not come, draw or go.
-bool Press(Server& server, Window window) {
-    server.Click(window, kTidspunktX, kTidspunktY);
+// A dialog of the press waited for until it is drawn, then answered: false if it did not
+// come, draw or go.
+bool Answer(Server& server, const char* keys) {
     const std::optional<Window> dialog = server.WaitForMap();
     if (!dialog || !server.WaitForDrawing(*dialog)) return false;
-    server.Type("2,0441\r");
+    server.Type(keys);
     return server.WaitForUnmap(*dialog);
 }
 
+// One press with its dialog drawn and a line added.
+bool Press(Server& server, Window window) {
+    server.Click(window, kTidspunktX, kTidspunktY);
+    return Answer(server, "2,0441\r");
+}
+
+// One press with its dialog drawn and answered with a letter, and the report of it drawn.
+bool PressWrongly(Server& server, Window window) {
+    server.Click(window, kTidspunktX, kTidspunktY);
+    return Answer(server, "x\r") && Answer(server, "\r");
+}
+
 std::optional<Result> Measure(Server& server, const std::string& name, const std::string& path,
-                              int presses, int lines) {
-    Result result{name, 0, 0, 0, 0, {}};
+                              int presses, int reports, int lines) {
+    Result result{name, 0, 0, 0, 0, 0, {}};
     const pid_t pid = fork();
     if (pid == 0) {
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
@@ -207,8 +224,15 @@ std::optional<Result> Measure(Server& server, const std::string& name, const std
             if (i % 1000 == 0) result.curve.push_back(ResidentBytes(pid));
         }
         clear();
+        const double beforeReports = ResidentBytes(pid);
+        result.perPress = (beforeReports - warm) / presses;
+        for (int i = 0; ok && i < kWarmUp; ++i) ok = PressWrongly(server, *window);
+        server.Settle();
+        const double warmReports = ResidentBytes(pid);
+        for (int i = 0; ok && i < reports; ++i) ok = PressWrongly(server, *window);
+        server.Settle();
         const double beforeLines = ResidentBytes(pid);
-        result.perPress = (beforeLines - warm) / presses;
+        result.perReport = (beforeLines - warmReports) / reports;
         for (int i = 0; ok && i < lines; ++i) ok = Press(server, *window);
         server.Settle();
         const double withLines = ResidentBytes(pid);
@@ -225,14 +249,15 @@ std::optional<Result> Measure(Server& server, const std::string& name, const std
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PRESSES LINES NAME=PROGRAM...\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s PRESSES REPORTS LINES NAME=PROGRAM...\n", argv[0]);
         return 2;
     }
     const int presses = std::atoi(argv[1]);
-    const int lines = std::atoi(argv[2]);
-    if (presses <= 0 || lines <= 0) {
-        std::fprintf(stderr, "PRESSES and LINES must be above 0\n");
+    const int reports = std::atoi(argv[2]);
+    const int lines = std::atoi(argv[3]);
+    if (presses <= 0 || reports <= 0 || lines <= 0) {
+        std::fprintf(stderr, "PRESSES, REPORTS and LINES must be above 0\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -246,11 +271,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::vector<Result> results;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = 4; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto equals = argument.find('=');
-        const std::optional<Result> result = Measure(server, argument.substr(0, equals),
-                                                     argument.substr(equals + 1), presses, lines);
+        const std::optional<Result> result =
+            Measure(server, argument.substr(0, equals), argument.substr(equals + 1), presses,
+                    reports, lines);
         if (!result) {
             std::fprintf(stderr, "%s: a dialog did not open, draw or close\n",
                          argument.substr(0, equals).c_str());
@@ -258,17 +284,20 @@ int main(int argc, char* argv[]) {
         }
         results.push_back(*result);
     }
-    std::printf("%d presses with RYD every %d, after %d; then %d lines kept, and RYD\n", presses,
-                kClearEvery, kWarmUp, lines);
-    std::printf("%-16s %12s %16s %16s %18s\n", "program", "shown", "bytes a press", "bytes a line",
-                "held after RYD");
+    std::printf(
+        "%d presses with RYD every %d, after %d; %d error reports, after %d; then %d lines kept, "
+        "and RYD\n",
+        presses, kClearEvery, kWarmUp, reports, kWarmUp, lines);
+    std::printf("%-16s %12s %16s %16s %16s %18s\n", "program", "shown", "bytes a press",
+                "bytes a report", "bytes a line", "held after RYD");
     const Result& ours = results.front();
+    const auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
     for (const Result& result : results) {
-        std::printf("%-16s %8.1f MiB %9.0f x%5.3f %9.0f x%5.3f %11.2f MiB\n", result.name.c_str(),
-                    result.started / 1048576.0, result.perPress,
-                    result.perPress != 0 ? ours.perPress / result.perPress : 0.0, result.perLine,
-                    result.perLine != 0 ? ours.perLine / result.perLine : 0.0,
-                    result.afterClear / 1048576.0);
+        std::printf("%-16s %8.1f MiB %9.0f x%5.3f %9.0f x%5.3f %9.0f x%5.3f %11.2f MiB\n",
+                    result.name.c_str(), result.started / 1048576.0, result.perPress,
+                    ratio(ours.perPress, result.perPress), result.perReport,
+                    ratio(ours.perReport, result.perReport), result.perLine,
+                    ratio(ours.perLine, result.perLine), result.afterClear / 1048576.0);
     }
     for (const Result& result : results) {
         std::printf("%s, resident every 1000 presses (MiB):", result.name.c_str());
