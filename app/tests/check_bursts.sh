@@ -17,6 +17,8 @@ shift 3
 rm -rf "$work" && mkdir -p "$work"
 # shellcheck source=../../scripts/lib/x_session.sh
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+# shellcheck source=copy_list.sh
+source "$(dirname "$0")/copy_list.sh"
 # -noreset: the server would reset as each client of the check lets go of it.
 start_xvfb "$work/xvfb.log" -noreset
 [[ $manager == openbox ]] && start_openbox "$work/openbox.log"
@@ -46,29 +48,6 @@ find_window() {
         [[ -n $found ]] && { echo "$found"; return 0; }
         sleep 0.5
     done
-}
-# Every line of the left list, through its context menu's last entry, Kopiér alle, and
-# the clipboard. Opened from the keyboard, Tab from Tidspunkt to the list and the Menu key:
-# in Wine's own desktop the window's X window holds the frame Wine draws, and a click
-# placed by the window's layout lands above the list.
-# Keys before the menu is up go to the list, which they do not change: the menu is then
-# opened again, for longer.
-left_list() {
-    local copied='' wait
-    # Emptied first: under Wine the clipboard outlives the program.
-    echo -n | xclip -selection clipboard >/dev/null 2>&1
-    xdotool key Tab
-    for wait in 0.5 1 2; do
-        sleep 0.3
-        xdotool key Menu
-        sleep "$wait"
-        xdotool key Up Return
-        sleep 0.3
-        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr '\n' '|' || true)
-        [[ -n $copied ]] && break
-        xdotool key Escape
-    done
-    echo "$copied"
 }
 # Waits up to five seconds for the program to end.
 ended() {
@@ -105,7 +84,9 @@ for delay in ${BURST_DELAYS:-0 1 5 10}; do
         if wait_titles "0|KALVORIN 2|"; then
             xdotool key --delay "$delay" 1 comma 3 Return space 0 comma 0 0 0 3 Return
             sleep 1
-            got=$(left_list)
+            # The left list, Tab from Tidspunkt, its lines joined by |.
+            got=$(copy_list)
+            got=${got//$'\n'/|}
         else
             got="no dialog ($(titles))"
         fi

@@ -23,6 +23,8 @@ manager=$1 work=$2 repeats=$3 delays=$4 presses=$5 seed=$6 program=$7
 rm -rf "$work" && mkdir -p "$work"
 # shellcheck source=../../scripts/lib/x_session.sh
 source "$(dirname "$0")/../../scripts/lib/x_session.sh"
+# shellcheck source=copy_list.sh
+source "$(dirname "$0")/copy_list.sh"
 # -noreset: the server would reset as each client of the check lets go of it.
 start_xvfb "$work/xvfb.log" -noreset
 [[ $manager == openbox ]] && start_openbox "$work/openbox.log"
@@ -70,25 +72,6 @@ settle() {
         sleep 0.1
     done
     return 1
-}
-# Every line of a list, through its context menu's last entry, Kopiér alle: Tab from the
-# control with the keyboard to the list, and the Menu key. Opened again, for longer, when
-# the keys came before the menu was up and nothing was copied.
-copy_list() {
-    local copied='' wait
-    echo -n | xclip -selection clipboard >/dev/null 2>&1
-    xdotool key Tab
-    for wait in 0.5 1 2; do
-        sleep 0.3
-        xdotool key Menu
-        sleep "$wait"
-        xdotool key Up Return
-        sleep 0.3
-        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ -n $copied ]] && break
-        xdotool key Escape
-    done
-    printf '%s\n' "$copied"
 }
 # Types the keys in KEYS_FILE with DELAY ms between them at a program just started, and
 # writes both lists, left then right, to GOT_FILE; fails if the program did not settle.
