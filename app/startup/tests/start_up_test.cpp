@@ -163,6 +163,22 @@ ScreenVisuals VisualsOf(const QString& display) {
     return found;
 }
 
+// Starts the real program with ARGUMENTS and nothing of the test's environment but PATH: a
+// plain UTF-8 locale, RUNTIME as its runtime folder, and ENVIRONMENT's VARIABLE=VALUE.
+void StartProgram(QProcess& program, const QTemporaryDir& runtime, const QStringList& arguments,
+                  const QStringList& environment) {
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& variable : environment) {
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(KALVORIN2_EXECUTABLE), arguments);
+}
+
 }  // namespace
 
 // What happens before the window opens and around it: the command line, the check for a
@@ -644,17 +660,8 @@ void StartUpTest::answersWithoutADisplay() {
     QFETCH(QString, output);
     QFETCH(QString, error);
     QTemporaryDir runtime;
-    QProcessEnvironment variables;
-    variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const QString& variable : environment) {
-        variables.insert(variable.section(QLatin1Char('='), 0, 0),
-                         variable.section(QLatin1Char('='), 1));
-    }
     QProcess program;
-    program.setProcessEnvironment(variables);
-    program.start(QStringLiteral(KALVORIN2_EXECUTABLE), arguments);
+    StartProgram(program, runtime, arguments, environment);
     QVERIFY(program.waitForFinished(10000));
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     const QString err = QString::fromUtf8(program.readAllStandardError());
@@ -765,17 +772,8 @@ void StartUpTest::refusesWhatQtCannotStartWith() {
     environment = Filled(environment);
     line = Filled({line}).constFirst();
     QTemporaryDir runtime;
-    QProcessEnvironment variables;
-    variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const QString& variable : environment) {
-        variables.insert(variable.section(QLatin1Char('='), 0, 0),
-                         variable.section(QLatin1Char('='), 1));
-    }
     QProcess program;
-    program.setProcessEnvironment(variables);
-    program.start(QStringLiteral(KALVORIN2_EXECUTABLE), arguments);
+    StartProgram(program, runtime, arguments, environment);
     // A refusal comes at once, the silent server's after the seconds the check gives it;
     // a program still running after four times that has hung.
     QVERIFY(program.waitForFinished(20000));
@@ -836,17 +834,8 @@ void StartUpTest::startsWithEveryFormQtReads() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
     QTemporaryDir runtime;
-    QProcessEnvironment variables;
-    variables.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const QString& variable : Filled(environment)) {
-        variables.insert(variable.section(QLatin1Char('='), 0, 0),
-                         variable.section(QLatin1Char('='), 1));
-    }
     QProcess program;
-    program.setProcessEnvironment(variables);
-    program.start(QStringLiteral(KALVORIN2_EXECUTABLE), Filled(arguments));
+    StartProgram(program, runtime, Filled(arguments), Filled(environment));
     QVERIFY(program.waitForStarted());
     const bool ended = program.waitForFinished(1500);
     const QString err = QString::fromUtf8(program.readAllStandardError());
