@@ -227,21 +227,32 @@ const char kInstructions[] =
     "direkte. Hvorvidt du skal bruge komma eller punktum som decimaltalseparator finder du "
     "i Kontrolpanel/International/Instillinger. '";
 
-// The notifications raised in the window, as a screen reader gets them: on UI
-// Automation's own thread.
-class NotificationLog : public IUIAutomationNotificationEventHandler {
+// A handler of UI Automation's events of one interface, counted as COM counts, on the
+// test's stack: UI Automation calls it on a thread of its own.
+template <typename Interface, const IID& kInterface>
+class EventHandler : public Interface {
   public:
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
     ULONG STDMETHODCALLTYPE Release() override { return --references_; }
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        if (id == IID_IUnknown || id == IID_IUIAutomationNotificationEventHandler) {
-            *out = static_cast<IUIAutomationNotificationEventHandler*>(this);
+        if (id == IID_IUnknown || id == kInterface) {
+            *out = static_cast<Interface*>(this);
             AddRef();
             return S_OK;
         }
         *out = nullptr;
         return E_NOINTERFACE;
     }
+
+  private:
+    std::atomic<ULONG> references_{1};
+};
+
+// The notifications raised in the window, as a screen reader gets them: on UI
+// Automation's own thread.
+class NotificationLog : public EventHandler<IUIAutomationNotificationEventHandler,
+                                            IID_IUIAutomationNotificationEventHandler> {
+  public:
     HRESULT STDMETHODCALLTYPE HandleNotificationEvent(IUIAutomationElement*, NotificationKind,
                                                       NotificationProcessing, BSTR text,
                                                       BSTR) override {
@@ -255,26 +266,15 @@ class NotificationLog : public IUIAutomationNotificationEventHandler {
     }
 
   private:
-    std::atomic<ULONG> references_{1};
     std::mutex mutex_;
     QStringList texts_;
 };
 
 // The focus changes on the desktop, as a screen reader hears them: on UI Automation's own
 // thread, kept to be read on the test's.
-class FocusLog : public IUIAutomationFocusChangedEventHandler {
+class FocusLog : public EventHandler<IUIAutomationFocusChangedEventHandler,
+                                     IID_IUIAutomationFocusChangedEventHandler> {
   public:
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override { return --references_; }
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-        if (id == IID_IUnknown || id == IID_IUIAutomationFocusChangedEventHandler) {
-            *out = static_cast<IUIAutomationFocusChangedEventHandler*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
     ~FocusLog() {
         for (IUIAutomationElement* element : heard_) element->Release();
     }
@@ -292,7 +292,6 @@ class FocusLog : public IUIAutomationFocusChangedEventHandler {
     }
 
   private:
-    std::atomic<ULONG> references_{1};
     std::mutex mutex_;
     std::vector<IUIAutomationElement*> heard_;
 };
